@@ -1,0 +1,9 @@
+// Runs the entries of this subsystem.
+#include "entry.h"
+#include "program.h"
+
+namespace velmor {
+
+bool run_model_store_entry(Program&, Entry, Entry&) { return false; }
+
+}  // namespace velmor

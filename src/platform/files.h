@@ -1,0 +1,64 @@
+// Files by number (1 for macro files, 2 for every other): text input read as comma- and
+// line-separated fields, and fixed-length record files. Every failure is a numbered run-time
+// error raised through Errors; a failed read first stores its default (0 or "") in its target.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/errors.h"
+
+namespace velmor {
+
+// Maps a path written as the program writes it ("DATA\MX-12.txt") onto the working directory:
+// "\" separates components, and a component that does not exist with exactly these letters
+// is matched case-insensitively, so "DATA" and "data" name one folder.
+std::filesystem::path resolve_path(const std::filesystem::path& root, std::string_view path);
+
+class Files {
+ public:
+  static constexpr int max_files = 2;
+  explicit Files(Errors& errors);
+  ~Files();
+
+  // The working directory every path is relative to (default: the process's current one).
+  void set_root(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& root() const { return root_; }
+
+  // Text input: a missing file is 53, a missing folder 76, no access 70, a number already
+  // open 55, a number other than 1 or 2 is 52.
+  void open_text(int number, std::string_view path);
+  // Records: a missing file is created empty, never truncated; a missing folder is 76.
+  void open_records(int number, std::string_view path, int record_length);
+  // Closing a number that is not open is no error.
+  void close(int number);
+  void close_all();
+  bool is_open(int number) const;
+
+  // The next text field into target (target := "" first). Returns false after an error
+  // (62 at the end of the file, 52 when the number is not open for text, 54 for records).
+  bool read_string(int number, std::string& target);
+  // The next number field, converted to single precision, into target (0 on failure):
+  // 62 at the end of the file, 6 above the largest float.
+  bool read_number(int number, float& target);
+  // A number field into a 16-bit flag: rounded half to even, outside -32768..32767 is 6.
+  bool read_flag(int number, int16_t& target);
+
+  // Record r (rounded half to even, >= 1, else 63) into target; bytes past the end of the
+  // file read as 0. A target longer than the record length is 59.
+  bool read_record(int number, double record, std::span<uint8_t> target);
+  bool write_record(int number, double record, std::span<const uint8_t> source);
+
+ private:
+  struct OpenFile;
+  OpenFile* slot(int number);  // nullptr and error 52 when the number is out of 1..2
+  Errors& errors_;
+  std::filesystem::path root_;
+  std::unique_ptr<OpenFile> open_[max_files + 1];
+};
+
+}  // namespace velmor

@@ -1,0 +1,25 @@
+// Every conversion of a stored number to an integer (indexes, colours, rows, record numbers)
+// goes through these helpers: round half to even, and NaN, infinities and out-of-range values
+// are reported instead of reaching an int conversion (which would be undefined behaviour).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace velmor {
+
+// Rounds half to even; nullopt when v is not finite or the result lies outside [lo, hi].
+inline std::optional<int64_t> round_to_int(double v, int64_t lo, int64_t hi) {
+  if (!std::isfinite(v)) return std::nullopt;
+  // Compare before converting: a double far outside the range must never reach the cast.
+  if (v < static_cast<double>(lo) - 0.5 || v > static_cast<double>(hi) + 0.5) return std::nullopt;
+  const double r = std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
+  if (r < static_cast<double>(lo) || r > static_cast<double>(hi)) return std::nullopt;
+  return static_cast<int64_t>(r);
+}
+
+// Rounds half away from zero (the minor axis of a line); the caller guarantees the range.
+inline int64_t round_half_away(double v) { return static_cast<int64_t>(std::round(v)); }
+
+}  // namespace velmor

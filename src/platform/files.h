@@ -16,7 +16,9 @@ namespace velmor {
 
 // Maps a path written as the program writes it ("DATA\MX-12.txt") onto the working directory:
 // "\" separates components, and a component that does not exist with exactly these letters
-// is matched case-insensitively, so "DATA" and "data" name one folder.
+// is matched case-insensitively, so "DATA" and "data" name one folder. Returns an empty path
+// for a name that would leave the working directory (absolute, or with a ".." component) or
+// names nothing; opening such a name is error 64.
 std::filesystem::path resolve_path(const std::filesystem::path& root, std::string_view path);
 
 class Files {
@@ -30,9 +32,11 @@ class Files {
   const std::filesystem::path& root() const { return root_; }
 
   // Text input: a missing file is 53, a missing folder 76, no access 70, a number already
-  // open 55, a number other than 1 or 2 is 52.
+  // open 55, a number other than 1 or 2 is 52, a refused name 64, a directory 75.
   void open_text(int number, std::string_view path);
-  // Records: a missing file is created empty, never truncated; a missing folder is 76.
+  // Records: a missing file is created empty, never truncated; a missing folder is 76; a
+  // length outside 1..32767 is 59. A file that may only be read opens for reading, and
+  // writing to it is 70.
   void open_records(int number, std::string_view path, int record_length);
   // Closing a number that is not open is no error.
   void close(int number);
@@ -49,13 +53,18 @@ class Files {
   bool read_flag(int number, int16_t& target);
 
   // Record r (rounded half to even, >= 1, else 63) into target; bytes past the end of the
-  // file read as 0. A target longer than the record length is 59.
+  // file read as 0. A target longer than the record length is 59. A shorter source is
+  // written as a whole record, padded with zero bytes.
   bool read_record(int number, double record, std::span<uint8_t> target);
   bool write_record(int number, double record, std::span<const uint8_t> source);
 
  private:
   struct OpenFile;
-  OpenFile* slot(int number);  // nullptr and error 52 when the number is out of 1..2
+  OpenFile* slot(int number);  // nullptr and error 52 when nothing is open under the number
+  // The file open under the number in the given mode; nullptr after error 52 or 54.
+  OpenFile* file_in_mode(int number, bool records);
+  // Whether a file may be opened under the number: else error 52 or 55 has been raised.
+  bool number_free(int number);
   Errors& errors_;
   std::filesystem::path root_;
   std::unique_ptr<OpenFile> open_[max_files + 1];

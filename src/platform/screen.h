@@ -65,14 +65,16 @@ class Screen {
   // A line in the draw colour: ends rounded half to even; stepping one pixel at a time along
   // the longer axis from the first end, the other coordinate interpolated and rounded half
   // away from zero; only pixels inside the clip rectangle are set. An end that is NaN or
-  // infinite draws nothing; far ends are clipped analytically (cost bounded by the clip).
+  // infinite (or 2^126 pixels away or more) draws nothing; far ends are clipped analytically
+  // (cost bounded by the clip) and stepped exactly.
   void draw_line(double x1, double y1, double x2, double y2);
   // 4-connected region around the seed bounded by pixels of the border colour, within the
   // clip rectangle, takes the fill colour. Without a fill colour the draw colour is used.
   void flood_fill(double x, double y, double fill_colour, double border_colour);
   // Palette index of a pixel; -1 outside the clip rectangle (or not finite).
   int read_pixel(double x, double y) const;
-  // Inside the clip rectangle the pixel takes the low 8 bits of the rounded colour.
+  // Inside the clip rectangle the pixel takes the low 8 bits of the rounded colour; a colour
+  // that is NaN or infinite is error 5.
   void set_pixel(double x, double y, double colour);
   // Unchecked access for back ends and tests.
   uint8_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * screen_width + x]; }
@@ -83,7 +85,8 @@ class Screen {
   void move_text_cursor(double row, double column);
   // Each character fills its cell: glyph in the draw colour on colour 0. After column 202
   // printing goes on at column 1 of the next row; a new row below row 126 scrolls pixel rows
-  // 0..1007 up by 8 (row 127 stays). Text ignores the clip rectangle.
+  // 0..1007 up by 8 (row 127 stays; a row after row 127 is row 127 again). Text ignores the
+  // clip rectangle. Characters other than printable ASCII print as blank cells.
   void print_string(std::string_view text);
   // Moves to column 1 of the next row when an item of this many characters does not fit in
   // the rest of the current row.
@@ -107,8 +110,11 @@ class Screen {
     if (backend_ != nullptr) backend_->frame_tick(*this);
   }
   void put_char(char c);
+  void draw_glyph(int row, int column, char c);
   void advance_row();
+  void scroll_text_area();
   void fill_rect(const ClipRect& r, uint8_t colour);
+  void blank_cells_inside(const ClipRect& r);
 
   Errors& errors_;
   Backend* backend_;
@@ -119,6 +125,10 @@ class Screen {
   int draw_colour_ = 15;
   int cursor_row_ = 1;
   int cursor_column_ = 1;
+  // Set after a character filled column 202: the next character (or the end of the print
+  // step) goes on at column 1 of the next row, so a row printed exactly full does not leave
+  // an empty row behind it.
+  bool wrap_pending_ = false;
 };
 
 // The text form of a number: 7 significant digits, a leading blank or minus sign,

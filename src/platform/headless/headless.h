@@ -3,6 +3,7 @@
 // velmor-headless test driver and by the scenario tests, in process.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,8 +34,14 @@ class HeadlessBackend : public Backend {
   bool ask_continue(int number, std::string_view text) override;
 
   void add_keys(std::vector<std::string> keys);
-  // Asks the run to stop at its next frame tick or wait (used by the driver's timeout).
+  // Asks the run to stop at its next frame tick or wait (used by the driver's timeout); safe
+  // to call from another thread.
   void request_stop() { stop_requested_ = true; }
+  bool stop_requested() const { return stop_requested_; }
+  // Whether the last wait for a key found the script used up (and so ended the run).
+  bool ended_by_script() const { return ended_by_script_; }
+  // Forgets how the previous run ended, before the next one starts.
+  void start_run() { ended_by_script_ = false; }
 
   const std::string& title() const { return title_; }
   // The text of every error box shown, in order.
@@ -47,7 +54,8 @@ class HeadlessBackend : public Backend {
   bool error_box_yes_;
   std::vector<std::string> boxes_;
   std::string title_;
-  volatile bool stop_requested_ = false;
+  bool ended_by_script_ = false;
+  std::atomic<bool> stop_requested_ = false;
 };
 
 enum class RunEnd { script_used_up, program_end, stopped };

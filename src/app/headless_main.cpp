@@ -1,0 +1,183 @@
+// velmor-headless: runs the program from start-up in a working directory on a key script,
+// with no window, then writes what the screen shows and the store. The command-line tests and
+// anyone reproducing a run use it; the run ends when the program waits for a key after the
+// script is used up, when it ends by itself, or at the timeout.
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "model_store/store_dump.h"
+#include "platform/headless/headless.h"
+
+namespace fs = std::filesystem;
+using namespace velmor;
+
+namespace {
+
+constexpr int exit_failed = 1;
+constexpr int exit_usage = 2;
+constexpr int exit_timeout = 124;
+
+constexpr const char* usage_text =
+    "usage: velmor-headless [--dir WORKDIR] [--keys TEXT | --keys-file FILE]\n"
+    "                       [--error-box yes|no] [--png FILE] [--raw FILE] [--text FILE]\n"
+    "                       [--dump-store FILE] [--timeout SECONDS]\n"
+    "Runs the program from start-up in WORKDIR (default: the current directory) on the keys,\n"
+    "then writes the requested outputs. Keys are typed as written; a newline or {enter} is\n"
+    "Enter; {esc} {bs} {tab} {up} {down} {left} {right} {home} {end} {pgup} {pgdn} {ins}\n"
+    "{del} {f1}..{f10} name the other keys; {{ is a '{'. The error box is answered No unless\n"
+    "--error-box yes. Exit status: 0 when the run ended, 124 at the timeout (default 60 s),\n"
+    "2 for a usage error, 1 when the program failed or an output could not be written.\n";
+
+struct Options {
+  fs::path dir = ".";
+  std::string keys;
+  bool error_box_yes = false;
+  std::optional<fs::path> png, raw, text, dump_store;
+  double timeout_seconds = 60;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw UsageError{"cannot read the keys file " + file.string()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+double parse_timeout(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(seconds > 0) || seconds > 1e6) {
+    throw UsageError{"--timeout needs a positive number of seconds, not '" + text + "'"};
+  }
+  return seconds;
+}
+
+void set_option(Options& o, const std::string& name, const std::string& value, bool& have_keys) {
+  if (name == "--keys" || name == "--keys-file") {
+    if (have_keys) throw UsageError{"give either --keys or --keys-file, once"};
+    have_keys = true;
+    o.keys = name == "--keys" ? value : read_file(value);
+  } else if (name == "--dir") {
+    o.dir = value;
+  } else if (name == "--error-box") {
+    if (value != "yes" && value != "no") throw UsageError{"--error-box takes yes or no"};
+    o.error_box_yes = value == "yes";
+  } else if (name == "--png") {
+    o.png = value;
+  } else if (name == "--raw") {
+    o.raw = value;
+  } else if (name == "--text") {
+    o.text = value;
+  } else if (name == "--dump-store") {
+    o.dump_store = value;
+  } else if (name == "--timeout") {
+    o.timeout_seconds = parse_timeout(value);
+  } else {
+    throw UsageError{"unknown option " + name};
+  }
+}
+
+Options parse_options(int argc, char** argv) {
+  Options o;
+  bool have_keys = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) throw UsageError{name + " needs a value"};
+    set_option(o, name, argv[++i], have_keys);
+  }
+  if (!fs::is_directory(o.dir)) throw UsageError{"no such directory: " + o.dir.string()};
+  std::string error;
+  if (!parse_key_script(o.keys, &error)) throw UsageError{error};
+  return o;
+}
+
+bool report(bool ok, const fs::path& file) {
+  if (!ok) std::cerr << "velmor-headless: cannot write " << file.string() << "\n";
+  return ok;
+}
+
+bool write_store(const HeadlessSession& session, const fs::path& file) {
+  std::ofstream out(file);
+  dump_store(session.program.store, out);
+  out.close();
+  return !out.fail();
+}
+
+// The store is written only when the program thread has stopped: a running thread may be
+// changing its texts. The screen buffers never change size, so they are safe to copy.
+bool write_outputs(const HeadlessSession& s, const Options& o, bool program_stopped) {
+  bool ok = true;
+  if (o.png) ok = report(s.write_png(*o.png), *o.png) && ok;
+  if (o.raw) ok = report(s.write_raw(*o.raw), *o.raw) && ok;
+  if (o.text) ok = report(s.write_text(*o.text), *o.text) && ok;
+  if (o.dump_store && !program_stopped) {
+    std::cerr << "velmor-headless: the program did not stop; the store is not written\n";
+    ok = false;
+  } else if (o.dump_store) {
+    ok = report(write_store(s, *o.dump_store), *o.dump_store) && ok;
+  }
+  return ok;
+}
+
+// The program's own failures (not a run-time error: an internal one) end the run with a
+// message instead of terminating the process, so the outputs are still written.
+bool run_to_end(HeadlessSession& session) {
+  try {
+    session.run();
+    return true;
+  } catch (const std::exception& e) {
+    std::cerr << "velmor-headless: the program failed: " << e.what() << "\n";
+    return false;
+  }
+}
+
+int run(const Options& o) {
+  HeadlessSession session(o.dir, o.keys, o.error_box_yes);
+  std::promise<bool> finished;
+  std::future<bool> result = finished.get_future();
+  std::thread worker([&] { finished.set_value(run_to_end(session)); });
+  const std::chrono::duration<double> limit(o.timeout_seconds);
+  if (result.wait_for(limit) == std::future_status::ready) {
+    worker.join();
+    const bool ran = result.get();
+    return write_outputs(session, o, true) && ran ? 0 : exit_failed;
+  }
+  session.backend.request_stop();
+  const bool stopped = result.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  std::cerr << "velmor-headless: timed out after " << o.timeout_seconds << " s\n";
+  write_outputs(session, o, stopped);
+  if (stopped) {
+    worker.join();
+    return exit_timeout;
+  }
+  // The program thread is stuck where it never looks at the stop request: leave it behind.
+  std::cerr.flush();
+  std::_Exit(exit_timeout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << usage_text;
+    return 0;
+  }
+  try {
+    return run(parse_options(argc, argv));
+  } catch (const UsageError& e) {
+    std::cerr << "velmor-headless: " << e.message << "\n" << usage_text;
+    return exit_usage;
+  }
+}

@@ -1,0 +1,52 @@
+#include "shell/error_paths.h"
+
+#include "program.h"
+#include "shell/error_messages.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr ErrorPathExit loader_exit{2, 2.0f, Entry::redraw_entry};
+constexpr ErrorPathExit curve_loader_exit{2, 3.0f, Entry::redraw_entry};
+constexpr ErrorPathExit macro_exit{1, std::nullopt, Entry::enhance_entry};
+
+// Indexed by error_handler_index: 1 S, 2-4 AX AY AZ, 5-7 CX CY CZ, 8 the macro runner,
+// 9 the decoration file applier, 10-12 X8 Y8 Z8, 13-15 MX MY MZ.
+constexpr ErrorPathExit error_path_table[] = {
+    loader_exit,       loader_exit,       loader_exit, loader_exit, curve_loader_exit,
+    curve_loader_exit, curve_loader_exit, macro_exit,  macro_exit,  loader_exit,
+    loader_exit,       loader_exit,       loader_exit, loader_exit, loader_exit,
+};
+
+// Where no known path is armed: nothing to close, back to the menu.
+constexpr ErrorPathExit fallback_exit{0, std::nullopt, Entry::main_menu_return};
+
+}  // namespace
+
+std::optional<ErrorPathExit> error_path_exit(int error_handler_index) {
+  if (error_handler_index < 1 || error_handler_index > 15) return std::nullopt;
+  return error_path_table[error_handler_index - 1];
+}
+
+Entry error_path(Program& p) {
+  p.errors.path_running = true;
+  Store& s = p.store;
+  const bool raised_by_error_redraw = s.error_redraw_pending != 0;
+  error_message_routine(p);
+  const ErrorPathExit exit = error_path_exit(p.errors.error_handler_index).value_or(fallback_exit);
+  if (exit.file_number != 0) p.files.close(exit.file_number);
+  if (exit.load_mode) s.load_mode = *exit.load_mode;
+  if (raised_by_error_redraw) {
+    s.error_redraw_pending = 0;
+    return Entry::main_menu_return;
+  }
+  if (exit.next == Entry::redraw_entry) s.error_redraw_pending = 1;
+  return exit.next;
+}
+
+void error_redraw_completed(Store& store) {
+  store.error_redraw_pending = 0;
+}
+
+}  // namespace velmor

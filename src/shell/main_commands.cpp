@@ -1,0 +1,135 @@
+#include "shell/main_commands.h"
+
+#include <string_view>
+
+#include "platform/line_input.h"
+#include "program.h"
+#include "shell/keywords.h"
+#include "shell/panel_text.h"
+
+namespace velmor {
+
+namespace {
+
+// The drawing area left of the text panel; the clip stays on it for the drawing that follows.
+void fill_drawing_area(Program& p, float colour) {
+  p.screen.clear_screen();
+  p.screen.set_clip_rectangle(0, 0, 1360, 1020, colour);
+}
+
+// Both restart the view selection from world coordinates; "FC" also makes it ask for a stored
+// view, while "CV" leaves that request as an earlier "FC" left it.
+Entry from_stored_view(Program& p) {
+  p.store.perspective_relative_flag = 0;
+  p.store.preset_view_mode = 1;
+  return Entry::coordinate_restore;
+}
+
+Entry change_view(Program& p) {
+  p.store.perspective_relative_flag = 0;
+  return Entry::coordinate_restore;
+}
+
+// The Enhance menu, the palette load and the view editor are not reachable from here yet:
+// their keywords set what they hand over and show this menu again.
+Entry enhance(Program&) {
+  return Entry::main_menu_redisplay;
+}
+
+Entry palette_load(Program& p) {
+  p.store.palette_caller = 1;
+  return Entry::main_menu_redisplay;
+}
+
+Entry edit_view(Program& p) {
+  set_pass_flags(p.store, 0, 0, 0);
+  return Entry::main_menu_redisplay;
+}
+
+Entry edit_view_sa(Program& p) {
+  set_pass_flags(p.store, 1, 0, 0);
+  return Entry::main_menu_redisplay;
+}
+
+Entry edit_view_ca(Program& p) {
+  set_pass_flags(p.store, 0, 1, 0);
+  return Entry::main_menu_redisplay;
+}
+
+Entry edit_view_mpa(Program& p) {
+  set_pass_flags(p.store, 0, 0, 1);
+  return Entry::main_menu_redisplay;
+}
+
+Entry load(Program&) {
+  return Entry::load_command;
+}
+
+struct MainKeyword {
+  std::string_view keyword;
+  Entry (*command)(Program&);
+};
+
+// Tested in this order; the first match acts.
+constexpr MainKeyword main_keywords[] = {
+    {"CLS", clear_view_command},
+    {"FILL", fill_view_command},
+    {"FC", from_stored_view},
+    {"CV", change_view},
+    {"SH", screen_shift_command},
+    {"EN", enhance},
+    {"QT", quit_command},
+    {"GP", palette_load},
+    {"A", edit_view},
+    {"SA", edit_view_sa},
+    {"CA", edit_view_ca},
+    {"MPA", edit_view_mpa},
+    {"G", load},
+};
+
+}  // namespace
+
+Entry main_keyword_dispatch(Program& p) {
+  for (const MainKeyword& k : main_keywords) {
+    if (is_keyword(p.store.command_string, k.keyword)) return k.command(p);
+  }
+  return Entry::main_menu_redisplay;
+}
+
+Entry clear_view_command(Program& p) {
+  fill_drawing_area(p, p.store.background_colour);
+  return Entry::main_menu_return;
+}
+
+Entry fill_view_command(Program& p) {
+  fill_drawing_area(p, p.store.view_fill_colour);
+  return Entry::main_menu_return;
+}
+
+Entry screen_shift_command(Program& p) {
+  Store& s = p.store;
+  print_prompt(p.screen, 111, "  VERTICAL");
+  s.pan_step_vertical = line_input_number(p, AfterEnter::next_row);
+  print_prompt(p.screen, 113, "HORIZONTAL");
+  s.pan_step_horizontal = line_input_number(p, AfterEnter::next_row);
+  blank_panel_row(p.screen, 111);
+  blank_panel_row(p.screen, 113);
+  s.screen_pan_y = s.screen_pan_y + s.pan_step_vertical;
+  s.screen_pan_x = s.screen_pan_x + s.pan_step_horizontal;
+  p.screen.clear_screen();
+  return Entry::drawing_pass;
+}
+
+Entry quit_command(Program& p) {
+  p.end_program();
+}
+
+void set_pass_flags(Store& s, float sa, float ca, float mpa) {
+  s.sa_pass_flag = sa;
+  s.sa_shading_applied = 0;
+  s.ca_pass_flag = ca;
+  s.mpa_pass_flag = mpa;
+  s.mpa_shading_applied = 0;
+}
+
+}  // namespace velmor

@@ -1,0 +1,93 @@
+#include "view/drawing_pass.h"
+
+#include <optional>
+
+#include "platform/rounding.h"
+#include "program.h"
+#include "view/line_groups.h"
+
+namespace velmor {
+
+namespace {
+
+// The drawing area, both corners included: the clip rectangle of every pass.
+constexpr double area_right = 1360.0;
+constexpr double area_bottom = 1020.0;
+
+enum class GroupStart { first_group, current_group, at_projection };
+
+Entry pass_exit(Store& s) {
+  if (s.reload_kind == 2.0f) {
+    s.draw_mode = 0.0f;
+    return Entry::main_menu_return;
+  }
+  if (s.draw_mode == 1.0f || s.show_return_flag == 1.0f) {
+    s.draw_mode = 0.0f;
+    s.show_return_flag = 0.0f;
+    return Entry::enhance_entry;
+  }
+  if (s.draw_mode == 2.0f) s.draw_mode = 0.0f;
+  return Entry::main_menu_return;
+}
+
+// Where the pass goes after one group's loop; nothing while the next group follows.
+std::optional<Entry> after_group(Store& s, LoopEnd end) {
+  if (end == LoopEnd::reference_projected) return Entry::drawing_pass;
+  if (end == LoopEnd::point_entry) return Entry::enhance_entry;
+  if (s.ruled_lines_pending == 1.0f) {
+    s.ruled_lines_pending = 0.0f;
+    return Entry::enhance_entry;
+  }
+  return std::nullopt;
+}
+
+// Groups 1 to 10 (or the rest after the current group), then the exit.
+Entry run_groups(Program& p, GroupStart start) {
+  Store& s = p.store;
+  int first_group = 1;
+  if (start != GroupStart::first_group) {
+    const LoopEnd end =
+        run_segment_loop(p, LoopRules::drawing_pass, start == GroupStart::at_projection);
+    if (auto next = after_group(s, end)) return *next;
+    // The groups after the current one; after the scratch group 11 none is left.
+    first_group = static_cast<int>(
+        round_to_int(static_cast<double>(s.current_line_group) + 1.0, 1, 11).value_or(11));
+  }
+  for (int k = first_group; k <= 10; ++k) {
+    s.current_line_group = static_cast<float>(k);
+    if (line_group_count(s, k) == 0.0f) continue;
+    p.screen.set_draw_colour(line_group_colour(s, k));
+    if (auto next = after_group(s, run_segment_loop(p, LoopRules::drawing_pass))) return *next;
+  }
+  s.current_line_group = 11.0f;  // as a loop 1 to 10 leaves its variable
+  return pass_exit(s);
+}
+
+}  // namespace
+
+Entry reference_step(Program& p) {
+  Store& s = p.store;
+  if (s.reference_point_projected != 0.0f) return Entry::drawing_pass;
+  s.project_point_index = reference_point;
+  return Entry::projection_step;
+}
+
+Entry drawing_pass(Program& p) {
+  Store& s = p.store;
+  p.screen.set_clip_rectangle(0.0, 0.0, area_right, area_bottom);
+  if (s.draw_mode == 0.0f) {
+    p.screen.clear_screen();
+    p.screen.set_clip_rectangle(0.0, 0.0, area_right, area_bottom, s.view_fill_colour);
+  }
+  return run_groups(p, GroupStart::first_group);
+}
+
+Entry projection_step(Program& p) {
+  return run_groups(p, GroupStart::at_projection);
+}
+
+Entry continue_group_loop(Program& p) {
+  return run_groups(p, GroupStart::current_group);
+}
+
+}  // namespace velmor

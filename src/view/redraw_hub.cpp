@@ -1,0 +1,61 @@
+#include "view/redraw_hub.h"
+
+#include "program.h"
+#include "view/line_groups.h"
+#include "view/panel.h"
+
+namespace velmor {
+
+namespace {
+
+void apply_palette(Program& p) {
+  Store& s = p.store;
+  for (s.record_counter = 1.0f; s.record_counter <= 255.0f;
+       s.record_counter = s.record_counter + 1.0f) {
+    p.screen.set_palette_entry(s.record_counter, s.palette_value[s.record_counter]);
+  }
+  p.screen.set_palette_entry(0.0, background_palette_value);
+}
+
+// Every second row from 60 to 98, then every row from 100 to 122.
+void blank_text_panel(Screen& screen) {
+  for (int row = 60; row <= 98; row += 2) blank_panel_row(screen, row);
+  for (int row = 100; row <= 122; ++row) blank_panel_row(screen, row);
+}
+
+bool is_load_onto_picture(const Store& s) {
+  return s.draw_mode == 1.0f || s.draw_mode == 2.0f;
+}
+
+}  // namespace
+
+Entry redraw_entry(Program& p) {
+  Store& s = p.store;
+  apply_palette(p);
+  blank_text_panel(p.screen);
+  if (s.editor_exit_flag == 1.0f) {
+    s.editor_exit_flag = 0.0f;
+    return Entry::main_menu_return;
+  }
+  if (!is_load_onto_picture(s)) {
+    if (s.point_entry_pending == 0.0f && s.ruled_lines_pending == 0.0f) {
+      p.screen.set_palette_entry(0.0, background_palette_value);
+      p.screen.set_draw_colour(255.0);
+      p.screen.clear_screen();
+    }
+    p.screen.set_palette_entry(0.0, background_palette_value);
+  }
+  if (s.point_entry_pending == 1.0f) return Entry::projection_step;
+  if (s.ruled_lines_pending == 1.0f) return Entry::scratch_group_redraw;
+  rebuild_group_ranges(s);
+  if (is_load_onto_picture(s)) {
+    s.perspective_point_x = s.saved_perspective_x;
+    s.perspective_point_y = s.saved_perspective_y;
+    s.perspective_point_z = s.saved_perspective_z;
+    s.reference_point_projected = 0.0f;
+    return Entry::view_transform;
+  }
+  return Entry::view_selection;
+}
+
+}  // namespace velmor

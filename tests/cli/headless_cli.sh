@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The headless driver from the command line: every output written in its format and size, a
+# key file that ends the program, and usage errors refused with status 2.
+# Usage: headless_cli.sh VELMOR_HEADLESS REPO_ROOT
+set -euo pipefail
+
+driver=$(realpath "$1")
+root=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# The shipped working directory, copied so that nothing a run writes lands in the tree.
+dir="$work/dir"
+mkdir "$dir"
+cp -r "$root/data" "$root/pals" "$dir/"
+
+# --- a run to the first wait for a key, with every output ---
+status=0
+"$driver" --dir "$dir" --keys "" --png "$work/s.png" --raw "$work/s.raw" --text "$work/s.txt" \
+  --dump-store "$work/s.store" 2>"$work/s.err" || status=$?
+[ "$status" -eq 0 ] || fail "start-up run ended with status $status: $(cat "$work/s.err")"
+
+raw_size=$(stat -c %s "$work/s.raw" 2>/dev/null || echo missing)
+[ "$raw_size" = 1655640 ] || fail "raw output is $raw_size bytes, not 1655640"
+
+lines=$(wc -l <"$work/s.txt")
+[ "$lines" -eq 127 ] || fail "text output has $lines lines, not 127"
+bad_lines=$(awk 'length($0) != 202' "$work/s.txt" | wc -l)
+[ "$bad_lines" -eq 0 ] || fail "$bad_lines text lines are not 202 characters long"
+grep -q '[^ ]' "$work/s.txt" || fail "text output shows no printed character"
+
+# PNG signature, then the IHDR width and height as big-endian 32-bit numbers.
+signature=$(od -An -tx1 -N8 "$work/s.png" | tr -d ' \n')
+[ "$signature" = 89504e470d0a1a0a ] || fail "png output has no PNG signature"
+read -r -a ihdr <<<"$(od -An -tu1 -j16 -N8 "$work/s.png")"
+width=$(((ihdr[0] << 24) + (ihdr[1] << 16) + (ihdr[2] << 8) + ihdr[3]))
+height=$(((ihdr[4] << 24) + (ihdr[5] << 16) + (ihdr[6] << 8) + ihdr[7]))
+[ "${width}x${height}" = 1620x1022 ] || fail "png output is ${width}x${height}, not 1620x1022"
+
+[ -s "$work/s.store" ] || fail "the store dump is empty"
+
+# --- a key file that quits: the request for a key stands on the bottom row ---
+printf 'QT\n ' >"$work/quit.keys"
+status=0
+"$driver" --dir "$dir" --keys-file "$work/quit.keys" --text "$work/q.txt" 2>/dev/null || status=$?
+[ "$status" -eq 0 ] || fail "QT run ended with status $status"
+tail -n1 "$work/q.txt" | grep -q '^Press any key to continue' ||
+  fail "after QT the bottom row does not ask for a key"
+
+# --- a timeout stops the run, still writes the outputs, and exits 124: two million typed and
+# erased characters at the menu prompt take far longer than 50 ms ---
+(set +o pipefail && yes 'a{bs}' | head -n 2000000 | tr -d '\n' >"$work/long.keys")
+status=0
+"$driver" --dir "$dir" --keys-file "$work/long.keys" --timeout 0.05 --raw "$work/t.raw" \
+  2>"$work/t.err" || status=$?
+[ "$status" -eq 124 ] || fail "a run past its timeout ended with status $status, not 124"
+grep -q "timed out" "$work/t.err" || fail "a timeout is not reported"
+[ "$(stat -c %s "$work/t.raw" 2>/dev/null)" = 1655640 ] || fail "no raw output after a timeout"
+
+# --- an output that cannot be written is a failure, not silence ---
+status=0
+"$driver" --dir "$dir" --raw "$work/missing/dir/s.raw" 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "an unwritable output gave status $status, not 1"
+
+# --- usage errors: status 2 and a message ---
+expect_usage_error() {
+  local status=0
+  "$driver" "$@" >/dev/null 2>"$work/usage.err" || status=$?
+  if [ "$status" -ne 2 ]; then
+    fail "'$*' gave status $status, not 2"
+  elif ! grep -q "velmor-headless: " "$work/usage.err"; then
+    fail "'$*' printed no message"
+  fi
+}
+expect_usage_error --bogus
+expect_usage_error --dir "$dir" --keys
+expect_usage_error --dir "$dir" --keys "G" --keys-file "$work/quit.keys"
+expect_usage_error --dir "$dir" --keys-file "$work/no-such.keys"
+expect_usage_error --dir "$dir" --error-box maybe
+expect_usage_error --dir "$dir" --timeout 0
+expect_usage_error --dir "$dir" --timeout soon
+expect_usage_error --dir "$work/no-such-dir"
+expect_usage_error --dir "$dir" --keys "G{nope}"
+grep -q "nope" "$work/usage.err" || fail "an unknown key name is not named in the message"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "headless driver: outputs, key file and usage errors as expected"

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Real-window test: the program opens its window on a private Xvfb, presents the same picture
+# as the headless driver computes for the start-up, takes typed keys, and ends on "QT".
+# Usage: start_window.sh VELMOR REPO_ROOT
+set -euo pipefail
+
+velmor=$(realpath "$1")
+root=$(realpath "$2")
+headless="$(dirname "$velmor")/velmor-headless"
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/app.err" ]; then
+    echo "--- velmor stderr:" >&2
+    cat "$work/app.err" >&2
+  fi
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "--- Xvfb ended; its log:" >&2
+    cat "$work/xvfb.log" >&2
+  fi
+  exit 1
+}
+
+app_running() { kill -0 "$app_pid" 2>/dev/null; }
+
+# Xvfb chooses a free display number itself and writes it to fd 3; the display is used only
+# once a client has really connected to it. Without -noreset the server resets whenever its
+# last client leaves, and refuses a client that connects meanwhile.
+Xvfb -displayfd 3 -screen 0 1700x1100x24 -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  if [ -s "$work/display" ]; then break; fi
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+for _ in $(seq 100); do
+  if xdpyinfo >/dev/null 2>&1; then break; fi
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clients: $(cat "$work/xvfb.log")"
+
+# The picture the window must show once the program waits for its first key.
+"$headless" --dir "$root" --png "$work/expected.png" --timeout 30 ||
+  fail "velmor-headless could not compute the start-up picture"
+
+# Mesa's GL driver leaks a few small blocks that a sanitizer build would report at exit; the
+# other sanitizer checks stay on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+(cd "$root" && exec "$velmor") >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+
+wid=""
+for _ in $(seq 300); do
+  wid=$(xdotool search --onlyvisible --name '^Velmor Zelvo$' 2>/dev/null | head -n1 || true)
+  if [ -n "$wid" ]; then break; fi
+  if ! app_running; then
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    fail "velmor ended with status ${status} before its window appeared"
+  fi
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window named 'Velmor Zelvo' within 30 s"
+
+# Frames arrive while the program draws; retry until the presented frame is the expected
+# one. Only the blinking input cursor (one 8 x 2 underline) may differ.
+differing=""
+for _ in $(seq 60); do
+  if ! import -window "$wid" "$work/shot.png" 2>"$work/import.err"; then
+    sleep 0.5
+    continue
+  fi
+  size=$(identify -format '%wx%h' "$work/shot.png")
+  [ "$size" = "1620x1022" ] || fail "the window shows ${size}, not 1620x1022"
+  differing=$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1 || true)
+  if [ "$differing" -le 16 ] 2>/dev/null; then break; fi
+  sleep 0.5
+done
+[ -s "$work/shot.png" ] || fail "no screenshot of the window: $(cat "$work/import.err")"
+[ "$differing" -le 16 ] 2>/dev/null ||
+  fail "the window differs from the start-up picture in ${differing} pixels"
+colours=$(identify -format '%k' "$work/shot.png")
+[ "$colours" -ge 3 ] || fail "the window shows only ${colours} colours: no picture or text"
+
+# "QT" at the main menu ends the program after one more key; keys typed before the request
+# are discarded, so the last key is repeated until the process ends.
+xdotool windowfocus --sync "$wid"
+xdotool type --delay 50 "QT"
+xdotool key Return
+for _ in $(seq 40); do
+  app_running || break
+  xdotool key space 2>/dev/null || true
+  sleep 0.5
+done
+app_running && fail "velmor still runs 20 s after QT and a key"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "velmor ended with status ${status}"
+echo "window test passed: window 1620x1022 shows the start-up picture; QT ended the program"

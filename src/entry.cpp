@@ -4,8 +4,9 @@ namespace velmor {
 
 const char* entry_name(Entry entry) {
   switch (entry) {
-#define NAME(e) \
-  case Entry::e: return #e;
+#define NAME(e)  \
+  case Entry::e: \
+    return #e;
     NAME(start_up)
     NAME(redraw_entry)
     NAME(view_selection)

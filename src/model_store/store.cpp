@@ -15,11 +15,11 @@ void Store::zero_everything() {
 }
 
 std::array<float*, 9> view_preset_members(Store& s, int k) {
-#define VELMOR_PRESET_CASE(n, p)                                                            \
-  case n:                                                                                   \
-    return {&s.p##_perspective_x, &s.p##_perspective_y, &s.p##_perspective_z, &s.p##_focal_x, \
-            &s.p##_focal_y,       &s.p##_focal_z,       &s.p##_magnification, &s.p##_pan_y,   \
-            &s.p##_pan_x};
+#define VELMOR_PRESET_CASE(n, p)                                              \
+  case n:                                                                     \
+    return {&s.p##_perspective_x, &s.p##_perspective_y, &s.p##_perspective_z, \
+            &s.p##_focal_x,       &s.p##_focal_y,       &s.p##_focal_z,       \
+            &s.p##_magnification, &s.p##_pan_y,         &s.p##_pan_x};
   switch (k) {
     VELMOR_PRESET_CASE(1, highz_full)
     VELMOR_PRESET_CASE(2, highz_zoom)

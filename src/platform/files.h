@@ -3,9 +3,11 @@
 // error raised through Errors; a failed read first stores its default (0 or "") in its target.
 #pragma once
 
+#include <sys/types.h>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@ namespace velmor {
 // for a name that would leave the working directory (absolute, or with a ".." component) or
 // names nothing; opening such a name is error 64.
 std::filesystem::path resolve_path(const std::filesystem::path& root, std::string_view path);
+
+struct NumberScan;
 
 class Files {
  public:
@@ -65,6 +69,11 @@ class Files {
   OpenFile* file_in_mode(int number, bool records);
   // Whether a file may be opened under the number: else error 52 or 55 has been raised.
   bool number_free(int number);
+  // The next number field of a text file, scanned; false after error 62 (or a bad number).
+  bool scan_number_field(int number, NumberScan& scan);
+  // Where record r of a record file starts for a transfer of `size` bytes; nullopt after
+  // error 63 (bad record number) or 59 (longer than a record).
+  std::optional<off_t> record_position(OpenFile& file, double record, size_t size);
   Errors& errors_;
   std::filesystem::path root_;
   std::unique_ptr<OpenFile> open_[max_files + 1];

@@ -16,7 +16,9 @@ inline const std::string enter{"\r"};
 inline const std::string backspace{"\b"};
 inline const std::string escape{"\x1b"};
 inline const std::string tab{"\t"};
-inline std::string extended(char scan) { return std::string{'\0', scan}; }
+inline std::string extended(char scan) {
+  return std::string{'\0', scan};
+}
 inline const std::string up = extended('H');
 inline const std::string down = extended('P');
 inline const std::string left = extended('K');
@@ -28,7 +30,9 @@ inline const std::string page_down = extended('Q');
 inline const std::string insert = extended('R');
 inline const std::string del = extended('S');
 // F1..F10 are ";" .. "D".
-inline std::string function_key(int n) { return extended(static_cast<char>(';' + (n - 1))); }
+inline std::string function_key(int n) {
+  return extended(static_cast<char>(';' + (n - 1)));
+}
 }  // namespace keys
 
 // Bounded, thread-safe queue of key presses, oldest first. When full, a new key is dropped

@@ -10,7 +10,8 @@
 namespace velmor {
 
 struct Platform {
-  explicit Platform(Backend& b) : backend(b), screen(errors, &b), keyboard(b, screen), files(errors) {
+  explicit Platform(Backend& b)
+      : backend(b), screen(errors, &b), keyboard(b, screen), files(errors) {
     errors.box = &b;
   }
   Platform(const Platform&) = delete;

@@ -49,19 +49,25 @@ bool write_at(int fd, off_t offset, std::span<const uint8_t> source) {
 
 }  // namespace
 
+std::optional<off_t> Files::record_position(OpenFile& file, double record, size_t size) {
+  const std::optional<off_t> offset = record_offset(record, file.record_length);
+  if (!offset) {
+    errors_.raise(63);
+    return std::nullopt;
+  }
+  if (size > static_cast<size_t>(file.record_length)) {
+    errors_.raise(59);
+    return std::nullopt;
+  }
+  return offset;
+}
+
 bool Files::read_record(int number, double record, std::span<uint8_t> target) {
   std::fill(target.begin(), target.end(), uint8_t{0});
   OpenFile* file = file_in_mode(number, true);
   if (file == nullptr) return false;
-  const std::optional<off_t> offset = record_offset(record, file->record_length);
-  if (!offset) {
-    errors_.raise(63);
-    return false;
-  }
-  if (target.size() > static_cast<size_t>(file->record_length)) {
-    errors_.raise(59);
-    return false;
-  }
+  const std::optional<off_t> offset = record_position(*file, record, target.size());
+  if (!offset) return false;
   if (!read_at(file->fd, *offset, target)) {
     std::fill(target.begin(), target.end(), uint8_t{0});
     errors_.raise(75);
@@ -73,15 +79,8 @@ bool Files::read_record(int number, double record, std::span<uint8_t> target) {
 bool Files::write_record(int number, double record, std::span<const uint8_t> source) {
   OpenFile* file = file_in_mode(number, true);
   if (file == nullptr) return false;
-  const std::optional<off_t> offset = record_offset(record, file->record_length);
-  if (!offset) {
-    errors_.raise(63);
-    return false;
-  }
-  if (source.size() > static_cast<size_t>(file->record_length)) {
-    errors_.raise(59);
-    return false;
-  }
+  const std::optional<off_t> offset = record_position(*file, record, source.size());
+  if (!offset) return false;
   if (!file->writable) {
     errors_.raise(70);
     return false;

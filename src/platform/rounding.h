@@ -20,6 +20,8 @@ inline std::optional<int64_t> round_to_int(double v, int64_t lo, int64_t hi) {
 }
 
 // Rounds half away from zero (the minor axis of a line); the caller guarantees the range.
-inline int64_t round_half_away(double v) { return static_cast<int64_t>(std::round(v)); }
+inline int64_t round_half_away(double v) {
+  return static_cast<int64_t>(std::round(v));
+}
 
 }  // namespace velmor

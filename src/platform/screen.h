@@ -33,7 +33,9 @@ struct ClipRect {
 const std::array<Rgb6, 256>& default_palette();
 
 // 8-bit display channel of a 6-bit component: 4c + c div 16.
-inline uint8_t display_channel(uint8_t c) { return static_cast<uint8_t>(4 * c + c / 16); }
+inline uint8_t display_channel(uint8_t c) {
+  return static_cast<uint8_t>(4 * c + c / 16);
+}
 
 class Screen {
  public:

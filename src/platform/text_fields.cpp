@@ -101,15 +101,20 @@ bool Files::read_string(int number, std::string& target) {
   return true;
 }
 
-bool Files::read_number(int number, float& target) {
-  target = 0.0f;
+bool Files::scan_number_field(int number, NumberScan& scan) {
   OpenFile* file = file_in_mode(number, false);
   if (file == nullptr) return false;
-  NumberScan scan;
   if (!next_number_field(file->text, file->position, scan)) {
     errors_.raise(62);
     return false;
   }
+  return true;
+}
+
+bool Files::read_number(int number, float& target) {
+  target = 0.0f;
+  NumberScan scan;
+  if (!scan_number_field(number, scan)) return false;
   const std::optional<float> value = number_as_float(scan);
   if (!value) {
     errors_.raise(6);
@@ -123,13 +128,8 @@ bool Files::read_number(int number, float& target) {
 // as 2.50000001 is not first rounded to 2.5 and then to 2.
 bool Files::read_flag(int number, int16_t& target) {
   target = 0;
-  OpenFile* file = file_in_mode(number, false);
-  if (file == nullptr) return false;
   NumberScan scan;
-  if (!next_number_field(file->text, file->position, scan)) {
-    errors_.raise(62);
-    return false;
-  }
+  if (!scan_number_field(number, scan)) return false;
   const std::optional<double> value = number_as_double(scan);
   const std::optional<int64_t> flag =
       value ? round_to_int(*value, -32768, 32767) : std::optional<int64_t>{};

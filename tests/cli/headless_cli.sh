@@ -43,7 +43,67 @@ width=$(((ihdr[0] << 24) + (ihdr[1] << 16) + (ihdr[2] << 8) + ihdr[3]))
 height=$(((ihdr[4] << 24) + (ihdr[5] << 16) + (ihdr[6] << 8) + ihdr[7]))
 [ "${width}x${height}" = 1620x1022 ] || fail "png output is ${width}x${height}, not 1620x1022"
 
-[ -s "$work/s.store" ] || fail "the store dump is empty"
+# The start-up state: table sizes, the built-in model's mode and colour, the shipped palette.
+expect_in_dump() {
+  local file=$1 line
+  shift
+  for line in "$@"; do
+    grep -qxF -- "$line" "$file" || fail "the store dump $(basename "$file") lacks '$line'"
+  done
+}
+expect_in_dump "$work/s.store" "point_table_size 1001" "work_table_size 801" \
+  "plane_table_size 801" "curve_table_size 400" "load_mode 1" "group1_colour 251" \
+  'palette_name "velmor"' 'startup_view_flag "PROMPT"' "point_block_1_count 16"
+
+# --- a small model loaded with "G", "S", "9": one box in the first box list ---
+cat >"$dir/data/S-9.txt" <<'MODEL'
+One box, nothing else.
+LIGHTDARK:
+1, 2
+WIRECOLORS:
+16, 1, 2, 3, 4, 5, 6, 7, 8
+BEGIN-END:
+0, 0, 0, 0, 0, 0
+STANDARD:
+999, 0, 0, 0
+LINEG1:
+999, 999
+LINEG2:
+999, 999
+LINEG3:
+999, 999
+LINEG4:
+999, 999
+LINEG5:
+999, 999
+AUTOCUBE20:
+1, 0, 0, 0, 2, 3, 4, 1, 40
+999, 0, 0, 0, 0, 0, 0, 0, 0
+AUTOCUBE40:
+999, 0, 0, 0, 0, 0, 0, 0, 0
+AUTOCUBE60:
+999, 0, 0, 0, 0, 0, 0, 0, 0
+AUTOPLANE:
+999, 0, 0, 0, 0, 0, 0
+AUTOFRAMING1:
+0, 999
+AUTOFRAMING2:
+0, 999
+TRAN
+STOP
+MODEL
+status=0
+"$driver" --dir "$dir" --keys $'G\nS\n9\n' --dump-store "$work/m.store" 2>"$work/m.err" ||
+  status=$?
+[ "$status" -eq 0 ] || fail "the small model's run ended with status $status: $(cat "$work/m.err")"
+expect_in_dump "$work/m.store" "load_mode 2" "point_block_1_count 0" "point_block_2_count 10" \
+  "group6_segment_count 12" "group7_segment_count 0" "group6_colour 6" "view_fill_colour 16" \
+  "point_world_x[206] 2" "point_world_y[206] 3" "point_world_z[206] 4" \
+  "segment_from_point[1] 201" "segment_to_point[1] 202" "segment_from_point[12] 208" \
+  "plane_corner_1[201] 201" "plane_face_code[206] 6" "plane_colour[206] 40" \
+  "cube_slot_rotation[20] 1" "cube_slot_colour[20] 40" 'file_line "STOP"'
+grep -q '^segment_from_point\[13\]' "$work/m.store" &&
+  fail "the small model has a segment past its twelve edges"
 
 # --- a key file that quits: the request for a key stands on the bottom row ---
 printf 'QT\n ' >"$work/quit.keys"

@@ -1,7 +1,8 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build, the program and the
 # tests need, and only those that are missing (a fresh Debian 12 machine has none of them).
 velmor_packages=(cmake g++ freeglut3-dev libglew-dev libglu1-mesa-dev libpng-dev libgtest-dev
-  googletest libbenchmark-dev xvfb xdotool imagemagick x11-utils clang-format)
+  googletest libbenchmark-dev xvfb xdotool imagemagick x11-utils clang-format
+  gcc libx11-dev)
 
 ensure_packages() {
   local missing=() package

@@ -115,20 +115,18 @@ bool write_store(const HeadlessSession& session, const fs::path& file) {
   return !out.fail();
 }
 
-// The store is written only when the program thread has stopped: a running thread may be
-// changing its texts. The screen buffers never change size, so they are safe to copy.
-bool write_outputs(const HeadlessSession& s, const Options& o, bool program_stopped) {
+// Only called once the program thread has stopped: the screen and the store belong to it.
+bool write_outputs(const HeadlessSession& s, const Options& o) {
   bool ok = true;
   if (o.png) ok = report(s.write_png(*o.png), *o.png) && ok;
   if (o.raw) ok = report(s.write_raw(*o.raw), *o.raw) && ok;
   if (o.text) ok = report(s.write_text(*o.text), *o.text) && ok;
-  if (o.dump_store && !program_stopped) {
-    std::cerr << "velmor-headless: the program did not stop; the store is not written\n";
-    ok = false;
-  } else if (o.dump_store) {
-    ok = report(write_store(s, *o.dump_store), *o.dump_store) && ok;
-  }
+  if (o.dump_store) ok = report(write_store(s, *o.dump_store), *o.dump_store) && ok;
   return ok;
+}
+
+bool wants_outputs(const Options& o) {
+  return o.png || o.raw || o.text || o.dump_store;
 }
 
 // The program's own failures (not a run-time error: an internal one) end the run with a
@@ -152,17 +150,19 @@ int run(const Options& o) {
   if (result.wait_for(limit) == std::future_status::ready) {
     worker.join();
     const bool ran = result.get();
-    return write_outputs(session, o, true) && ran ? 0 : exit_failed;
+    return write_outputs(session, o) && ran ? 0 : exit_failed;
   }
   session.backend.request_stop();
   const bool stopped = result.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
   std::cerr << "velmor-headless: timed out after " << o.timeout_seconds << " s\n";
-  write_outputs(session, o, stopped);
   if (stopped) {
     worker.join();
+    write_outputs(session, o);
     return exit_timeout;
   }
-  // The program thread is stuck where it never looks at the stop request: leave it behind.
+  // The program thread is stuck where it never looks at the stop request: leave it behind,
+  // and with it the screen and the store it may still be writing.
+  if (wants_outputs(o)) std::cerr << "velmor-headless: the program did not stop; no output\n";
   std::cerr.flush();
   std::_Exit(exit_timeout);
 }

@@ -110,9 +110,9 @@ void read_planes(Store& s) {
 }
 
 template <int Hi>
-void read_grid_counts(Table<Hi>& counts) {
+void read_grid_counts(Store& s, Table<Hi>& counts) {
   NumberList list(empty_grid_list);
-  for (int k = 1; k <= 800; ++k) {
+  for (s.grid_pair_index = 1; s.grid_pair_index <= 800; s.grid_pair_index += 1) {
     const float plane = list.next();
     const float count = list.next();
     if (plane == 99 && count == 99) break;
@@ -158,8 +158,8 @@ void build_builtin_model(Store& s) {
   read_points(s);
   read_segment_lists(s);
   read_planes(s);
-  read_grid_counts(s.grid_count_a);
-  read_grid_counts(s.grid_count_b);
+  read_grid_counts(s, s.grid_count_a);
+  read_grid_counts(s, s.grid_count_b);
   s.group6_segment_count = read_box_list(s, 401, 40, 5);
   s.point_block_3_count = s.next_point - 400;
   s.group7_segment_count = read_box_list(s, 601, 60, 6);

@@ -6,8 +6,9 @@ namespace velmor {
 
 struct Program;
 
-// Reads the settings as file number 2 and leaves it closed. A missing file or a failed read
-// shows one error box; with Yes the program goes on with the values read so far.
+// Reads the settings as file number 2 and leaves it closed. Every failure shows the error box;
+// with Yes: a missing file is read no further, a keyword not found ends the reading at the end
+// of the file, and a value that fails to read (0 stored) ends only its own section.
 void read_settings_file(Program& p);
 
 }  // namespace velmor

@@ -71,7 +71,7 @@ class Screen {
   // (cost bounded by the clip) and stepped exactly.
   void draw_line(double x1, double y1, double x2, double y2);
   // 4-connected region around the seed bounded by pixels of the border colour, within the
-  // clip rectangle, takes the fill colour. Without a fill colour the draw colour is used.
+  // clip rectangle, takes the fill colour. To fill in the draw colour, pass draw_colour().
   void flood_fill(double x, double y, double fill_colour, double border_colour);
   // Palette index of a pixel; -1 outside the clip rectangle (or not finite).
   int read_pixel(double x, double y) const;

@@ -3,9 +3,11 @@
 // Only the steps whose major coordinate lies within the clip rectangle are taken, and the
 // first of them is computed exactly, so a line to a far end (1e30 pixels) costs no more than
 // one across the clip and sets exactly the pixels the full stepping would set there. All of it
-// runs in 128-bit integers: no rounding error can move a pixel.
+// runs in integers, no rounding error can move a pixel: 64-bit ones for ends within reach of
+// the screen, 128-bit ones for far ends.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -27,8 +29,28 @@ std::optional<Wide> line_end(double v) {
   return static_cast<Wide>(std::nearbyint(v));  // ties to even; the range is checked above
 }
 
-UWide magnitude(Wide v) {
-  return v < 0 ? static_cast<UWide>(-v) : static_cast<UWide>(v);
+// The unsigned twin of each integer the stepping runs in (strict C++ has no make_unsigned for
+// the 128-bit one).
+template <class W>
+struct unsigned_of;
+template <>
+struct unsigned_of<int64_t> {
+  using type = uint64_t;
+};
+template <>
+struct unsigned_of<Wide> {
+  using type = UWide;
+};
+template <class W>
+using unsigned_t = typename unsigned_of<W>::type;
+
+// Ends within this reach keep every quantity of the stepping below 2^63.
+constexpr Wide near_end = Wide{1} << 60;
+
+template <class W>
+auto magnitude(W v) {
+  using U = unsigned_t<W>;
+  return v < 0 ? static_cast<U>(-v) : static_cast<U>(v);
 }
 
 // a * b = q * n + r with 0 <= r < n, for a, b <= n < 2^127, without forming the product.
@@ -55,14 +77,16 @@ std::pair<UWide, UWide> multiply_divide(UWide a, UWide b, UWide n) {
 }
 
 // One line with its longer (major) axis first: the ends, and the steps n = |major2 - major1|.
+template <class W>
 struct Steps {
-  Wide major1, minor1, major2, minor2;
+  W major1, minor1, major2, minor2;
 };
 
 // The minor coordinate minor1 + sign * (q + r / n), rounded half away from zero.
-Wide minor_at(const Steps& s, bool falling, UWide q, UWide r, UWide n) {
-  Wide base = falling ? s.minor1 - static_cast<Wide>(q) : s.minor1 + static_cast<Wide>(q);
-  UWide frac = r;  // the value is base + frac / n with 0 <= frac < n
+template <class W, class U>
+W minor_at(const Steps<W>& s, bool falling, U q, U r, U n) {
+  W base = falling ? s.minor1 - static_cast<W>(q) : s.minor1 + static_cast<W>(q);
+  U frac = r;  // the value is base + frac / n with 0 <= frac < n
   if (falling && r != 0) {
     base -= 1;
     frac = n - r;
@@ -72,21 +96,23 @@ Wide minor_at(const Steps& s, bool falling, UWide q, UWide r, UWide n) {
 }
 
 // Calls plot(major, minor) for each step whose major coordinate lies in [lo, hi].
-template <class Plot>
-void step_line(const Steps& s, Wide lo, Wide hi, Plot plot) {
-  const UWide n = magnitude(s.major2 - s.major1);
+template <class W, class Plot>
+void step_line(const Steps<W>& s, W lo, W hi, Plot plot) {
+  using U = unsigned_t<W>;
+  const U n = magnitude(s.major2 - s.major1);
   if (n == 0) {
     if (s.major1 >= lo && s.major1 <= hi) plot(s.major1, s.minor1);
     return;
   }
-  const Wide dir = s.major2 > s.major1 ? 1 : -1;
-  const Wide first = dir > 0 ? std::max(s.major1, lo) : std::min(s.major1, hi);
-  const Wide last = dir > 0 ? std::min(s.major2, hi) : std::max(s.major2, lo);
+  const W dir = s.major2 > s.major1 ? 1 : -1;
+  const W first = dir > 0 ? std::max(s.major1, lo) : std::min(s.major1, hi);
+  const W last = dir > 0 ? std::min(s.major2, hi) : std::max(s.major2, lo);
   if (dir > 0 ? first > last : first < last) return;
   const bool falling = s.minor2 < s.minor1;
-  const UWide rise = magnitude(s.minor2 - s.minor1);  // <= n
-  auto [q, r] = multiply_divide(magnitude(first - s.major1), rise, n);
-  for (Wide major = first;; major += dir) {
+  const U rise = magnitude(s.minor2 - s.minor1);  // <= n
+  const auto [wide_q, wide_r] = multiply_divide(magnitude(first - s.major1), rise, n);
+  U q = static_cast<U>(wide_q), r = static_cast<U>(wide_r);  // q, r <= n: they fit
+  for (W major = first;; major += dir) {
     plot(major, minor_at(s, falling, q, r, n));
     if (major == last) break;
     r += rise;
@@ -97,23 +123,36 @@ void step_line(const Steps& s, Wide lo, Wide hi, Plot plot) {
   }
 }
 
+template <class W>
+void draw_steps(W ax, W ay, W bx, W by, const ClipRect& clip, uint8_t colour,
+                std::vector<uint8_t>& pixels) {
+  auto set = [&](W x, W y) {
+    pixels[static_cast<size_t>(y) * screen_width + static_cast<size_t>(x)] = colour;
+  };
+  if (magnitude(bx - ax) >= magnitude(by - ay)) {
+    step_line<W>({ax, ay, bx, by}, clip.x0, clip.x1, [&](W x, W y) {
+      if (y >= clip.y0 && y <= clip.y1) set(x, y);
+    });
+  } else {
+    step_line<W>({ay, ax, by, bx}, clip.y0, clip.y1, [&](W y, W x) {
+      if (x >= clip.x0 && x <= clip.x1) set(x, y);
+    });
+  }
+}
+
 }  // namespace
 
 void Screen::draw_line(double x1, double y1, double x2, double y2) {
   const auto ax = line_end(x1), ay = line_end(y1), bx = line_end(x2), by = line_end(y2);
   if (!ax || !ay || !bx || !by) return tick();
   const auto colour = static_cast<uint8_t>(draw_colour_);
-  auto set = [&](Wide x, Wide y) {
-    pixels_[static_cast<size_t>(y) * screen_width + static_cast<size_t>(x)] = colour;
-  };
-  if (magnitude(*bx - *ax) >= magnitude(*by - *ay)) {
-    step_line({*ax, *ay, *bx, *by}, clip_.x0, clip_.x1, [&](Wide x, Wide y) {
-      if (y >= clip_.y0 && y <= clip_.y1) set(x, y);
-    });
+  const auto near = [](Wide v) { return magnitude(v) < static_cast<UWide>(near_end); };
+  if (near(*ax) && near(*ay) && near(*bx) && near(*by)) {
+    draw_steps<int64_t>(static_cast<int64_t>(*ax), static_cast<int64_t>(*ay),
+                        static_cast<int64_t>(*bx), static_cast<int64_t>(*by), clip_, colour,
+                        pixels_);
   } else {
-    step_line({*ay, *ax, *by, *bx}, clip_.y0, clip_.y1, [&](Wide y, Wide x) {
-      if (x >= clip_.x0 && x <= clip_.x1) set(x, y);
-    });
+    draw_steps<Wide>(*ax, *ay, *bx, *by, clip_, colour, pixels_);
   }
   tick();
 }

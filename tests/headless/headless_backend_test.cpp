@@ -47,6 +47,7 @@ TEST(HeadlessBackend, AStopRequestEndsTheNextTickOrWait) {
   EXPECT_THROW(backend.frame_tick(program.screen), ProgramEnd);
   EXPECT_THROW(backend.idle(program.screen), ProgramEnd);
   EXPECT_THROW(program.screen.draw_line(0, 0, 10, 10), ProgramEnd);
+  EXPECT_THROW(program.keyboard.read_key(), ProgramEnd);  // a poll that never waits
   EXPECT_FALSE(backend.ended_by_script());
 }
 

@@ -85,6 +85,48 @@ TEST(CurveLoader, CxSweepsAlongXAndLoadsTheSameTwice) {
   }
 }
 
+// Unequal radii, centres and sweeps on both arcs catch a swapped radius, a centre taken from
+// the wrong axis or an arc field read out of place. Expected points: the arc steps redone in
+// single precision outside the loader (points 2 and 3 of arc 1, points 1 and 3 of arc 2).
+TEST(CurveLoader, EveryMemberPlacesRadiiCentresAndSweepsOnItsOwnAxes) {
+  const struct {
+    Entry (*loader)(Program&);
+    const char* type;
+    Point points[4];  // points 2, 3, 5, 7
+  } members[] = {
+      {model_loader_cx,
+       "CX",
+       {{0.233955204f, -1.4641f, 4.50000191f},
+        {0.499999225f, -1.46410489f, 1.50000417f},
+        {4.01141596f, 12.2426376f, 12.5355358f},
+        {4.54254293f, 8.52293396f, 13.9809732f}}},
+      {model_loader_cy,
+       "CY",
+       {{2.50000215f, 1.23395514f, -0.464100003f},
+        {-0.499995828f, 1.49999928f, -0.464104831f},
+        {10.5355358f, 5.01141596f, 13.2426376f},
+        {11.9809732f, 5.54254293f, 9.52293396f}}},
+      {model_loader_cz,
+       "CZ",
+       {{2.50000215f, -1.4641f, 2.23395514f},
+        {-0.499995828f, -1.46410489f, 2.49999928f},
+        {10.5355358f, 12.2426376f, 6.01141596f},
+        {11.9809732f, 8.52293396f, 6.54254293f}}},
+  };
+  for (const auto& member : members) {
+    SCOPED_TRACE(member.type);
+    LoaderRig rig;
+    CurveModel m;
+    m.records = curve("8", "0, 180, 3, 4, 1, 2, 3, 0, 20, 1", "45, 60, 5, 6, 7, 8, 9, 10, 15, 3") +
+                end_curve;
+    rig.write_model(std::string(member.type) + "-1.txt", m.text());
+    ASSERT_FALSE(rig.load(member.loader, member.type).error);
+    const int indexes[] = {2, 3, 5, 7};
+    for (int k = 0; k < 4; ++k) expect_point(rig.store(), indexes[k], member.points[k]);
+    EXPECT_EQ(rig.store().sweep_angle, -50.0f);  // arc 2's own start, four steps of 15 down
+  }
+}
+
 TEST(CurveLoader, ManyRecordsLoadInEveryMember) {
   const struct {
     Entry (*loader)(Program&);

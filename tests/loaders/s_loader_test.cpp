@@ -120,6 +120,22 @@ TEST(SLoader, ListsFillTheirTablesAndEndRecordsLandInTheNextEntry) {
   EXPECT_EQ(s.grid_count_b[7], 4.0f);
 }
 
+// A counted loop left by its end record keeps that record's index in its variable.
+TEST(SLoader, ListLoopsKeepTheEndRecordsIndex) {
+  LoaderRig rig;
+  SModel m;
+  m.standard = "1, 1, 1, 1\n2, 2, 2, 2\n3, 3, 3, 3\n999, 0, 0, 0\n";
+  m.cubes60 = "1, 0, 0, 0, 1, 1, 1, 0, 9\n1, 0, 0, 0, 2, 2, 2, 0, 9\n" + end_cube;
+  m.planes = "0, 1, 2, 3, 4, 5, 6\n" + end_plane;
+  rig.write_model("S-1.txt", m.text());
+  ASSERT_FALSE(rig.load(model_loader_s, "S").error);
+  Store& s = rig.store();
+  EXPECT_EQ(s.point_read_index, 4.0f);
+  EXPECT_EQ(s.cube_slot, 62.0f);
+  EXPECT_EQ(s.next_plane, 2.0f);
+  EXPECT_EQ(s.record_flag, 999);
+}
+
 // 999.4 rounds to the end flag 999; 999.5 rounds half to even to 1000, a data record.
 TEST(SLoader, FlagsAreRoundedHalfToEvenBeforeTheEndTest) {
   LoaderRig rig;

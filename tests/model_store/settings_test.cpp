@@ -150,19 +150,54 @@ TEST(Settings, StoredViewBeforeDefaultViewKeepsWhatWasReadBeforeIt) {
   EXPECT_EQ(s.highz_zoom_focal_x, 0);
 }
 
+// A value that fails to read holds 0 and ends its section; the later values of that section
+// keep theirs. At the end of the file the next search then fails at its first read.
 TEST(Settings, FileEndingInsideASectionZeroesTheFailedValueOnly) {
   TestProgram t;
   t.dir.write("data/start256.txt", "DEFAULTVIEW:\n1,2,3\n");
   Store& s = t.store();
   s.focal_point_x = 40;
   s.focal_point_y = 50;
+  s.palette_name = "kept";
 
   read_settings_file(t.p());
 
-  EXPECT_EQ(t.backend.boxes, std::vector<int>{62});
+  EXPECT_EQ(t.backend.boxes, (std::vector<int>{62, 62}));
   EXPECT_EQ(s.perspective_point_z, 3);
   EXPECT_EQ(s.focal_point_x, 0);
   EXPECT_EQ(s.focal_point_y, 50);
+  EXPECT_EQ(s.palette_name, "kept");
+  EXPECT_FALSE(t.p().files.is_open(2));
+}
+
+// An overflowing number is no reason to drop the sections after it: they are read as usual.
+TEST(Settings, OverflowEndsOnlyItsOwnSection) {
+  TestProgram t;
+  std::string text = head + stored_views_from(1);
+  text.replace(text.find("4, 5, 6"), 7, "4, 1e39, 6");
+  text.replace(text.find("40,41,42,4,5,6"), 14, "40,41,42,4e39,5,6");
+  t.dir.write("data/start256.txt", text);
+  Store& s = t.store();
+  s.focal_point_z = 77;
+  s.farx_zoom_focal_y = 66;
+
+  read_settings_file(t.p());
+
+  EXPECT_EQ(t.backend.boxes, (std::vector<int>{6, 6}));
+  EXPECT_EQ(s.focal_point_x, 4);
+  EXPECT_EQ(s.focal_point_y, 0);
+  EXPECT_EQ(s.focal_point_z, 77);
+  EXPECT_EQ(s.magnification, 0);
+  EXPECT_EQ(s.palette_name, "sunset");
+  EXPECT_EQ(s.background_colour, 9);
+  // View 4: its focal x failed, so its perspective point is made relative to (0, 66, 0).
+  EXPECT_EQ(s.farx_zoom_perspective_x, 40);
+  EXPECT_EQ(s.farx_zoom_perspective_y, 41 - 66);
+  EXPECT_EQ(s.farx_zoom_focal_x, 0);
+  EXPECT_EQ(s.farx_zoom_magnification, 0);
+  EXPECT_EQ(s.fary_full_perspective_x, 45);
+  EXPECT_EQ(s.perspective6_pan_x, 212);
+  EXPECT_FALSE(t.p().files.is_open(2));
 }
 
 TEST(Settings, MissingFileShowsOneBoxAndKeepsTheValues) {

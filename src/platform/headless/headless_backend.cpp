@@ -23,8 +23,10 @@ void HeadlessBackend::idle(const Screen&) {
 }
 
 // One key at a time, and only into an empty ring, so the script never overflows the ring and
-// a key reaches the program exactly when it asks for the next one.
+// a key reaches the program exactly when it asks for the next one. A stop request also ends
+// a loop that only polls for keys without ever waiting.
 void HeadlessBackend::pump_keys(KeyRing& ring) {
+  if (stop_requested_) throw ProgramEnd{};
   if (ring.size() == 0 && !script_used_up()) ring.push(keys_[next_key_++]);
 }
 

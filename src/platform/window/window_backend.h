@@ -37,7 +37,9 @@ class WindowBackend : public Backend {
   // --- program thread (Backend) ---
   void frame_tick(const Screen& screen) override;
   void idle(const Screen& screen) override;
-  void pump_keys(KeyRing&) override {}  // keys arrive from the window thread directly
+  // Keys arrive from the window thread directly; this only lets a closed window end a loop
+  // that polls for keys without ever waiting.
+  void pump_keys(KeyRing&) override { end_if_closed(); }
   void set_window_title(std::string_view title) override;
   void set_input_cursor(bool visible, int row, int column) override;
   // Waits for Y or N at the box drawn by the window; a closed window ends the program.

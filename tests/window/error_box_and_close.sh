@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Real-window test of the error box and of closing the window. A palette entry with a
+# component above 63 raises error 5 at start-up, so the window shows its box: Y goes on to the
+# same picture the headless driver draws when told Yes, N ends the program, and closing the
+# window ends it whether the program waits at the box or for a key.
+# Usage: error_box_and_close.sh VELMOR REPO_ROOT
+set -euo pipefail
+
+velmor=$(realpath "$1")
+root=$(realpath "$2")
+headless="$(dirname "$velmor")/velmor-headless"
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/app.err" ]; then
+    echo "--- velmor stderr:" >&2
+    cat "$work/app.err" >&2
+  fi
+  exit 1
+}
+
+# The close button of a window manager sends WM_DELETE_WINDOW; Xvfb has no window manager, so
+# a small X client sends it.
+cc -O2 -o "$work/send_close" "$here/send_close.c" -lX11 ||
+  fail "cannot build the WM_DELETE_WINDOW sender (needs a C compiler and Xlib headers)"
+
+Xvfb -displayfd 3 -screen 0 1700x1100x24 -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  if [ -s "$work/display" ]; then break; fi
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+for _ in $(seq 100); do
+  if xdpyinfo >/dev/null 2>&1; then break; fi
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clients: $(cat "$work/xvfb.log")"
+
+# The shipped working directory with palette entry 10's blue component set to 64.
+dir="$work/dir"
+mkdir "$dir"
+cp -r "$root/data" "$root/pals" "$dir/"
+printf '\x40\x00' | dd of="$dir/pals/velmor.pal" bs=1 seek=$((12 * 9 + 2)) conv=notrunc 2>/dev/null
+
+"$headless" --dir "$dir" --error-box yes --png "$work/expected.png" --timeout 30 \
+  2>"$work/headless.err" || fail "velmor-headless could not compute the picture"
+grep -q "error box: 5 " "$work/headless.err" || fail "the bad palette entry raised no error 5"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+wid=""
+
+app_running() { kill -0 "$app_pid" 2>/dev/null; }
+
+start_app() {
+  (cd "$dir" && exec "$velmor") >"$work/app.out" 2>"$work/app.err" &
+  app_pid=$!
+  wid=""
+  for _ in $(seq 300); do
+    wid=$(xdotool search --onlyvisible --name '^Velmor Zelvo$' 2>/dev/null | head -n1 || true)
+    if [ -n "$wid" ]; then return; fi
+    app_running || fail "velmor ended before its window appeared"
+    sleep 0.1
+  done
+  fail "no window named 'Velmor Zelvo' within 30 s"
+}
+
+# Pixels of the box's own blue, which the program's palette does not hold.
+box_pixels() {
+  import -window "$wid" "$work/shot.png" 2>/dev/null || {
+    echo 0
+    return
+  }
+  convert "$work/shot.png" -alpha off +transparent 'rgb(0,0,170)' -alpha extract \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+wait_for_box() {
+  for _ in $(seq 60); do
+    if [ "$(box_pixels)" -gt 1000 ]; then return; fi
+    sleep 0.25
+  done
+  fail "$1: no error box within 15 s"
+}
+
+# The process must end by itself, with status 0, within 5 s.
+expect_end() {
+  for _ in $(seq 50); do
+    app_running || break
+    sleep 0.1
+  done
+  app_running && fail "$1: velmor still runs 5 s later"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "$1: velmor ended with status $status"
+}
+
+# --- Y: the box goes and the start-up picture follows; then the window's close button ---
+start_app
+wait_for_box "start-up"
+xdotool windowfocus --sync "$wid"
+xdotool key y
+differing=""
+for _ in $(seq 60); do
+  if [ "$(box_pixels)" -eq 0 ]; then
+    differing=$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1 || true)
+    if [ "$differing" -le 16 ] 2>/dev/null; then break; fi
+  fi
+  sleep 0.25
+done
+[ "$differing" -le 16 ] 2>/dev/null ||
+  fail "after Y the window differs from the picture with the error continued (${differing:-box still shown})"
+"$work/send_close" "$wid"
+expect_end "closing the window at the Main menu"
+
+# --- closing the window while the box waits for its answer ---
+start_app
+wait_for_box "second start"
+"$work/send_close" "$wid"
+expect_end "closing the window at the error box"
+
+# --- N ends the program ---
+start_app
+wait_for_box "third start"
+xdotool windowfocus --sync "$wid"
+xdotool key n
+expect_end "answering N"
+
+echo "window test passed: the error box answers Y and N; closing the window ends the program"

@@ -19,11 +19,6 @@ class Table {
   Table& operator=(const Table&) = delete;
 
   float& operator[](double index) {
-    // Most indexes are whole numbers already: take them without the rounding call.
-    if (index >= 0.0 && index <= static_cast<double>(Hi)) {
-      const auto whole = static_cast<size_t>(index);
-      if (static_cast<double>(whole) == index) return data_[whole];
-    }
     if (auto i = round_to_int(index, 0, Hi)) return data_[static_cast<size_t>(*i)];
     errors_->raise(9);
     // Reads of the bad index see element 0; writes land here and are forgotten.

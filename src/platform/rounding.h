@@ -11,6 +11,11 @@ namespace velmor {
 
 // Rounds half to even; nullopt when v is not finite or the result lies outside [lo, hi].
 inline std::optional<int64_t> round_to_int(double v, int64_t lo, int64_t hi) {
+  // Most values are whole numbers already: take them without the rounding call.
+  if (v >= static_cast<double>(lo) && v <= static_cast<double>(hi)) {
+    const auto whole = static_cast<int64_t>(v);
+    if (static_cast<double>(whole) == v) return whole;
+  }
   if (!std::isfinite(v)) return std::nullopt;
   // Compare before converting: a double far outside the range must never reach the cast.
   if (v < static_cast<double>(lo) - 0.5 || v > static_cast<double>(hi) + 0.5) return std::nullopt;

@@ -10,46 +10,14 @@ velmor=$(realpath "$1")
 root=$(realpath "$2")
 headless="$(dirname "$velmor")/velmor-headless"
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/app.err" ]; then
-    echo "--- velmor stderr:" >&2
-    cat "$work/app.err" >&2
-  fi
-  exit 1
-}
+source "$here/lib/xvfb.sh"
 
 # The close button of a window manager sends WM_DELETE_WINDOW; Xvfb has no window manager, so
 # a small X client sends it.
 cc -O2 -o "$work/send_close" "$here/send_close.c" -lX11 ||
   fail "cannot build the WM_DELETE_WINDOW sender (needs a C compiler and Xlib headers)"
 
-Xvfb -displayfd 3 -screen 0 1700x1100x24 -nolisten tcp -noreset 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  if [ -s "$work/display" ]; then break; fi
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-for _ in $(seq 100); do
-  if xdpyinfo >/dev/null 2>&1; then break; fi
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clients: $(cat "$work/xvfb.log")"
+start_xvfb
 
 # The shipped working directory with palette entry 10's blue component set to 64.
 dir="$work/dir"
@@ -63,8 +31,6 @@ grep -q "error box: 5 " "$work/headless.err" || fail "the bad palette entry rais
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 wid=""
-
-app_running() { kill -0 "$app_pid" 2>/dev/null; }
 
 start_app() {
   (cd "$dir" && exec "$velmor") >"$work/app.out" 2>"$work/app.err" &

@@ -7,50 +7,8 @@ set -euo pipefail
 velmor=$(realpath "$1")
 root=$(realpath "$2")
 headless="$(dirname "$velmor")/velmor-headless"
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/app.err" ]; then
-    echo "--- velmor stderr:" >&2
-    cat "$work/app.err" >&2
-  fi
-  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "--- Xvfb ended; its log:" >&2
-    cat "$work/xvfb.log" >&2
-  fi
-  exit 1
-}
-
-app_running() { kill -0 "$app_pid" 2>/dev/null; }
-
-# Xvfb chooses a free display number itself and writes it to fd 3; the display is used only
-# once a client has really connected to it. Without -noreset the server resets whenever its
-# last client leaves, and refuses a client that connects meanwhile.
-Xvfb -displayfd 3 -screen 0 1700x1100x24 -nolisten tcp -noreset 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  if [ -s "$work/display" ]; then break; fi
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-for _ in $(seq 100); do
-  if xdpyinfo >/dev/null 2>&1; then break; fi
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clients: $(cat "$work/xvfb.log")"
+source "$(dirname "$(realpath "$0")")/lib/xvfb.sh"
+start_xvfb
 
 # The picture the window must show once the program waits for its first key.
 "$headless" --dir "$root" --png "$work/expected.png" --timeout 30 ||

@@ -7,6 +7,7 @@
 // curve longer than the tables) fails the same way.
 #include "geometry/curve_join.h"
 
+#include "model_store/line_groups.h"
 #include "model_store/store.h"
 
 namespace velmor {
@@ -96,11 +97,7 @@ void join_curve_grid(Store& s) {
   // The redraw draws a group one segment beyond its count, so the count is kept one below the
   // number of segments built.
   s.next_line = s.next_line - 2.0f;
-  const float groups_1_to_9 =
-      s.group1_segment_count + s.group2_segment_count + s.group3_segment_count +
-      s.group4_segment_count + s.group5_segment_count + s.group6_segment_count +
-      s.group7_segment_count + s.group8_segment_count + s.group9_segment_count;
-  s.group10_segment_count = s.next_line - groups_1_to_9;
+  s.group10_segment_count = s.next_line - group_count_sum(s, 9);
 }
 
 void join_curve_grid_601(Store& s) {

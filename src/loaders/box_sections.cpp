@@ -4,8 +4,8 @@
 
 #include "geometry/box_builder.h"
 #include "loaders/counted_loop.h"
-#include "loaders/group_counts.h"
 #include "loaders/model_file_fields.h"
+#include "model_store/line_groups.h"
 #include "program.h"
 
 namespace velmor {

@@ -6,9 +6,9 @@
 #include "geometry/curve_join.h"
 #include "loaders/box_sections.h"
 #include "loaders/curve_sections.h"
-#include "loaders/group_counts.h"
 #include "loaders/model_file_fields.h"
 #include "loaders/shared_sections.h"
+#include "model_store/line_groups.h"
 #include "program.h"
 
 namespace velmor {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "loaders/counted_loop.h"
-#include "loaders/group_counts.h"
 #include "loaders/model_file_fields.h"
+#include "model_store/line_groups.h"
 #include "program.h"
 
 namespace velmor {

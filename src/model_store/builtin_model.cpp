@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "geometry/box_builder.h"
+#include "model_store/line_groups.h"
 #include "model_store/store.h"
 
 namespace velmor {
@@ -42,19 +43,6 @@ class NumberList {
   std::string_view rest_;
 };
 
-float group_count(const Store& s, int k) {
-  const float counts[] = {s.group1_segment_count, s.group2_segment_count, s.group3_segment_count,
-                          s.group4_segment_count, s.group5_segment_count, s.group6_segment_count};
-  return counts[k - 1];
-}
-
-// The counts of groups 1..k, added in order.
-float counts_up_to(const Store& s, int k) {
-  float sum = 0;
-  for (int g = 1; g <= k; ++g) sum = sum + group_count(s, g);
-  return sum;
-}
-
 void read_points(Store& s) {
   NumberList list(points_list);
   for (s.point_read_index = 1; s.point_read_index <= 800;
@@ -74,7 +62,7 @@ void read_points(Store& s) {
 // Segment list k into line group k, from the segment after the groups before it.
 float read_segment_list(Store& s, std::string_view text, int k) {
   NumberList list(text);
-  const float c = counts_up_to(s, k - 1);
+  const float c = group_count_sum(s, k - 1);
   for (s.next_line = c + 1; s.next_line <= 10000; s.next_line = s.next_line + 1) {
     const float j = s.next_line;
     s.segment_from_point[j] = list.next();
@@ -131,7 +119,7 @@ bool is_box_end_record(Store& s) {
 float read_box_list(Store& s, float base, float first_slot, int groups_before) {
   NumberList list(empty_box_list);
   s.next_point = base;
-  s.next_line = 1 + counts_up_to(s, groups_before);
+  s.next_line = 1 + group_count_sum(s, groups_before);
   s.next_plane = base;
   for (s.cube_slot = first_slot; s.cube_slot <= first_slot + 19; s.cube_slot = s.cube_slot + 1) {
     s.box_corner_a_x = list.next();
@@ -149,7 +137,7 @@ float read_box_list(Store& s, float base, float first_slot, int groups_before) {
   s.next_point = s.next_point - 1;
   s.next_line = s.next_line - 1;
   s.next_plane = s.next_plane - 5;
-  return s.next_line - counts_up_to(s, groups_before);
+  return s.next_line - group_count_sum(s, groups_before);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "model_store/line_groups.h"
 #include "platform/rounding.h"
 #include "program.h"
-#include "view/line_groups.h"
 
 namespace velmor {
 
@@ -55,8 +55,8 @@ Entry run_groups(Program& p, GroupStart start) {
   }
   for (int k = first_group; k <= 10; ++k) {
     s.current_line_group = static_cast<float>(k);
-    if (line_group_count(s, k) == 0.0f) continue;
-    p.screen.set_draw_colour(line_group_colour(s, k));
+    if (group_segment_count(s, k) == 0.0f) continue;
+    p.screen.set_draw_colour(group_colour(s, k));
     if (auto next = after_group(s, run_segment_loop(p, LoopRules::drawing_pass))) return *next;
   }
   s.current_line_group = 11.0f;  // as a loop 1 to 10 leaves its variable

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "loader_rig.h"
-#include "loaders/group_counts.h"
 #include "loaders/model_loaders.h"
+#include "model_store/line_groups.h"
 
 namespace velmor::test {
 namespace {

@@ -2,6 +2,7 @@
 // choice between keeping the view and choosing one.
 #include "view/redraw_hub.h"
 
+#include "model_store/line_groups.h"
 #include "view/line_groups.h"
 #include "view_test_support.h"
 
@@ -16,7 +17,7 @@ struct RangeCase {
 class GroupRanges : public ViewTest, public testing::WithParamInterface<RangeCase> {};
 
 TEST_P(GroupRanges, RebuiltFromTheCounts) {
-  for (auto [group, count] : GetParam().counts) line_group_count(s, group) = count;
+  for (auto [group, count] : GetParam().counts) group_segment_count(s, group) = count;
   rebuild_group_ranges(s);
   for (auto [group, first, last] : GetParam().ranges) {
     EXPECT_EQ(s.group_first_segment[group], first) << group;

@@ -1,4 +1,4 @@
-#include "loaders/group_counts.h"
+#include "model_store/line_groups.h"
 
 #include <array>
 
@@ -13,6 +13,13 @@ float& group_segment_count(Store& s, int group) {
                                       &s.group7_segment_count, &s.group8_segment_count,
                                       &s.group9_segment_count, &s.group10_segment_count};
   return *counts.at(static_cast<size_t>(group - 1));
+}
+
+float& group_colour(Store& s, int group) {
+  const std::array<float*, 10> colours{
+      &s.group1_colour, &s.group2_colour, &s.group3_colour, &s.group4_colour, &s.group5_colour,
+      &s.group6_colour, &s.group7_colour, &s.group8_colour, &s.group9_colour, &s.group10_colour};
+  return *colours.at(static_cast<size_t>(group - 1));
 }
 
 float& point_block_count(Store& s, int block) {

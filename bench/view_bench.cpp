@@ -2,6 +2,7 @@
 // 2000 segments spread over the drawing area (a 10 x 10 x 8 lattice of 800 points).
 #include <benchmark/benchmark.h>
 
+#include "app/main_cycle.h"
 #include "entry.h"
 #include "program.h"
 #include "support/test_backend.h"
@@ -89,8 +90,7 @@ void redraw(Program& p) {
   p.store.reference_point_projected = 0;
   p.store.draw_mode = 0;
   Entry next = Entry::view_transform;
-  while (run_view_entry(p, next, next)) {
-  }
+  while (std::string_view(entry_folder(next)) == "view") next = dispatch(p, next);
 }
 
 void BM_RedrawFullModel(benchmark::State& state) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "app/headless_session.h"
 #include "model_store/store_dump.h"
-#include "platform/headless/headless.h"
 
 namespace fs = std::filesystem;
 using namespace velmor;

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/window/window_app.h"
+#include "app/window_app.h"
 
 int main(int argc, char** argv) {
   const char* display = std::getenv("DISPLAY");

@@ -1,7 +1,7 @@
 #include "shell/error_messages.h"
 
+#include "platform/panel.h"
 #include "program.h"
-#include "shell/panel_text.h"
 
 namespace velmor {
 

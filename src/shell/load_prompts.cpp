@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "platform/line_input.h"
+#include "platform/panel.h"
 #include "program.h"
 #include "shell/keywords.h"
-#include "shell/panel_text.h"
 #include "shell/type_dispatch.h"
 
 namespace velmor {

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "platform/line_input.h"
+#include "platform/panel.h"
 #include "program.h"
 #include "shell/keywords.h"
-#include "shell/panel_text.h"
 
 namespace velmor {
 

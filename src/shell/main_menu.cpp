@@ -1,10 +1,10 @@
 #include "shell/main_menu.h"
 
 #include "platform/line_input.h"
+#include "platform/panel.h"
 #include "program.h"
 #include "shell/error_paths.h"
 #include "shell/main_commands.h"
-#include "shell/panel_text.h"
 
 namespace velmor {
 

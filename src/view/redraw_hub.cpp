@@ -1,8 +1,8 @@
 #include "view/redraw_hub.h"
 
+#include "platform/panel.h"
 #include "program.h"
 #include "view/line_groups.h"
-#include "view/panel.h"
 
 namespace velmor {
 

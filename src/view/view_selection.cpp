@@ -5,10 +5,10 @@
 
 #include "model_store/store.h"
 #include "platform/line_input.h"
+#include "platform/panel.h"
 #include "program.h"
 #include "view/decimal_product.h"
 #include "view/model_walk.h"
-#include "view/panel.h"
 #include "view/redraw_hub.h"
 
 namespace velmor {

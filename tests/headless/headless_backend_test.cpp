@@ -2,8 +2,9 @@
 // after the last key, a stop from outside, and the error box answered by flag.
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
+#include "program.h"
 
 namespace velmor {
 namespace {

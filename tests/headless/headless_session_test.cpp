@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/headless/headless.h"
+#include "app/headless_session.h"
 
 namespace velmor {
 namespace {

@@ -1,7 +1,7 @@
 // Key scripts as the tests and the driver write them.
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
 
 namespace velmor {

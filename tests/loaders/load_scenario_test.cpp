@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/headless/headless.h"
+#include "app/headless_session.h"
 
 namespace velmor::test {
 namespace {

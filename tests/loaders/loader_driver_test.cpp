@@ -2,6 +2,7 @@
 // opening, the hand-over to the redraw.
 #include <gtest/gtest.h>
 
+#include "app/main_cycle.h"
 #include "loader_rig.h"
 #include "loaders/model_loaders.h"
 #include "model_texts.h"
@@ -37,10 +38,9 @@ TEST(LoaderDriver, EveryLoaderEmptiesTheModelAndArmsItsOwnPathBeforeTheOpen) {
     s.group6_segment_count = 12;
     s.data_type = c.type;
     s.model_number = "404";
-    Entry next = Entry::start_up;
     std::optional<int> error;
     try {
-      EXPECT_TRUE(run_loaders_entry(*rig.program, c.entry, next));
+      dispatch(*rig.program, c.entry);
     } catch (const RunTimeError& e) {
       error = e.number;
     }
@@ -80,9 +80,7 @@ TEST(LoaderDriver, ALoadEndsAtTheRedrawWithItsFileClosed) {
     rig.write_model(std::string(c.type) + "-1.txt", text);
     rig.store().data_type = c.type;
     rig.store().model_number = "1";
-    Entry next = Entry::start_up;
-    ASSERT_TRUE(run_loaders_entry(*rig.program, c.entry, next));
-    EXPECT_EQ(next, Entry::redraw_entry);
+    EXPECT_EQ(dispatch(*rig.program, c.entry), Entry::redraw_entry);
     EXPECT_FALSE(rig.program->files.is_open(2));
     EXPECT_EQ(rig.store().load_mode, c.curve ? 3.0f : 2.0f);
     EXPECT_EQ(rig.store().file_line, "STOP");
@@ -98,13 +96,6 @@ TEST(LoaderDriver, AKeywordLeftFromTheLastLoadDoesNotSkipTheNewFilesStart) {
   EXPECT_FALSE(rig.load(model_loader_s, "S").error);
   EXPECT_EQ(rig.store().shade_down_face, 1.0f);
   EXPECT_EQ(rig.store().shade_up_face, 3.0f);
-}
-
-TEST(LoaderDriver, OtherEntriesAreNotTheLoadersOwn) {
-  LoaderRig rig;
-  Entry next = Entry::start_up;
-  EXPECT_FALSE(run_loaders_entry(*rig.program, Entry::redraw_entry, next));
-  EXPECT_FALSE(run_loaders_entry(*rig.program, Entry::main_menu, next));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "model_store/builtin_model.h"
+#include "model_store/startup/builtin_model.h"
 #include "model_store/store.h"
 
 namespace velmor {

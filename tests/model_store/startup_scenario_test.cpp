@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/headless/headless.h"
+#include "app/headless_session.h"
 #include "platform/rounding.h"
 
 namespace velmor {

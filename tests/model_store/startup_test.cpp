@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model_store/startup.h"
+#include "model_store/startup/startup.h"
 #include "platform/screen.h"
 #include "test_support.h"
 

@@ -1,6 +1,7 @@
 // The error message routine and the fifteen error paths, entered as the main cycle enters them.
 #include <gtest/gtest.h>
 
+#include "app/main_cycle.h"
 #include "shell/error_messages.h"
 #include "shell/error_paths.h"
 #include "shell_test_support.h"
@@ -127,12 +128,11 @@ TEST_F(ErrorPaths, ARedrawThatReachesItsEndLetsTheNextErrorRedrawAgain) {
     raised(13, 62);
     backend.type(" ");
     ASSERT_EQ(error_path(p), Entry::redraw_entry);
-    Entry next;
-    ASSERT_TRUE(run_shell_entry(p, end, next));
+    dispatch(p, end);
     raised(13, 62);
     backend.type(" ");
     EXPECT_EQ(error_path(p), Entry::redraw_entry) << entry_name(end);
-    ASSERT_TRUE(run_shell_entry(p, end, next));
+    dispatch(p, end);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/headless/headless.h"
+#include "app/headless_session.h"
 
 namespace velmor {
 namespace {

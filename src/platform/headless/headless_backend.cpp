@@ -2,7 +2,7 @@
 // error box answers as the driver was told. Waiting for a key after the last one ends the run.
 #include <iostream>
 
-#include "platform/headless/headless.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
 
 namespace velmor {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "platform/headless/headless.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
 
 namespace velmor {

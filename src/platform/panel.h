@@ -1,5 +1,5 @@
-// The text panel at the right of the screen: every menu row, prompt and message of the shell
-// starts at column 172, and a row is blanked by printing 30 blanks over it.
+// The text panel at the right of the screen: every menu row, prompt and message starts at
+// column 172, and a row is blanked by printing 30 blanks over it.
 #pragma once
 
 #include <string_view>

@@ -1,18 +1,14 @@
-// The headless back end: runs the real program cycle on a key script, with no window. The
-// run ends when the program waits for a key after the script is used up. Used by the
-// velmor-headless test driver and by the scenario tests, in process.
+// The headless back end: feeds a key script to the program instead of a keyboard, with no
+// window. The run ends when the program waits for a key after the script is used up.
 #pragma once
 
 #include <atomic>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "entry.h"
 #include "platform/backend.h"
-#include "program.h"
 
 namespace velmor {
 
@@ -56,32 +52,6 @@ class HeadlessBackend : public Backend {
   std::string title_;
   bool ended_by_script_ = false;
   std::atomic<bool> stop_requested_ = false;
-};
-
-enum class RunEnd { script_used_up, program_end, stopped };
-
-// One program run in a working directory. Tests may prepare the store before run().
-class HeadlessSession {
- public:
-  HeadlessSession(const std::filesystem::path& dir, std::string_view key_script,
-                  bool error_box_yes = false);
-  HeadlessSession(const HeadlessSession&) = delete;
-  HeadlessSession& operator=(const HeadlessSession&) = delete;
-
-  // Runs the cycle from `first` until the program ends or the script is used up.
-  RunEnd run(Entry first = Entry::start_up);
-  void add_keys(std::string_view key_script);
-
-  // The screen through the palette as an RGB PNG (1620 x 1022).
-  bool write_png(const std::filesystem::path& file) const;
-  // The 1,655,640 palette indexes row by row.
-  bool write_raw(const std::filesystem::path& file) const;
-  // The character grid: 127 lines of 202 characters, blanks where nothing was printed.
-  bool write_text(const std::filesystem::path& file) const;
-  std::string text_grid() const;
-
-  HeadlessBackend backend;
-  Program program;
 };
 
 }  // namespace velmor

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "main_cycle.h"
+#include "app/headless_session.h"
+#include "app/main_cycle.h"
 #include "platform/frame.h"
-#include "platform/headless/headless.h"
 
 namespace velmor {
 

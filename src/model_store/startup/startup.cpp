@@ -1,12 +1,12 @@
 // The start-up sequence. It runs once per run; nothing returns to it.
-#include "model_store/startup.h"
+#include "model_store/startup/startup.h"
 
 #include <fenv.h>
 
-#include "model_store/builtin_model.h"
 #include "model_store/model_reset.h"
 #include "model_store/palette_file.h"
 #include "model_store/settings.h"
+#include "model_store/startup/builtin_model.h"
 #include "program.h"
 
 namespace velmor {

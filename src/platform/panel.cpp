@@ -1,4 +1,4 @@
-#include "shell/panel_text.h"
+#include "platform/panel.h"
 
 #include "platform/screen.h"
 

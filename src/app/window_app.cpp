@@ -1,12 +1,12 @@
 // Ties the program thread to the window: the window opens first, the logic then runs on its
 // own thread, and whichever ends first ends the other.
-#include "platform/window/window_app.h"
+#include "app/window_app.h"
 
 #include <cstdlib>
 #include <iostream>
 #include <thread>
 
-#include "main_cycle.h"
+#include "app/main_cycle.h"
 #include "platform/window/glut_window.h"
 #include "platform/window/window_backend.h"
 #include "program.h"

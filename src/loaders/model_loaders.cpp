@@ -23,7 +23,7 @@ bool open_model_file(Program& p) {
 // The driver of the S, A, 8 and M loaders. The script runs on from where the body stopped.
 template <class Body>
 Entry load_box_model(Program& p, int error_handler, Body body) {
-  p.store.load_mode = 2;
+  p.store.load_mode = LoadMode::boxes;
   clear_model(p.store);
   p.errors.error_handler_index = error_handler;
   if (open_model_file(p) && body()) run_transform_script(p);
@@ -41,7 +41,7 @@ Entry load_curve_model(Program& p, int error_handler, Axis swept) {
   p.errors.error_handler_index = error_handler;
   if (open_model_file(p) && model_loader_body_curve(p, swept)) run_transform_script(p);
   p.files.close(model_file);
-  s.load_mode = 3;
+  s.load_mode = LoadMode::curves;
   return Entry::redraw_entry;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model_store/states.h"
 #include "model_store/table.h"
 #include "platform/errors.h"
 

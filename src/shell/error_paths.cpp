@@ -7,8 +7,8 @@ namespace velmor {
 
 namespace {
 
-constexpr ErrorPathExit loader_exit{2, 2.0f, Entry::redraw_entry};
-constexpr ErrorPathExit curve_loader_exit{2, 3.0f, Entry::redraw_entry};
+constexpr ErrorPathExit loader_exit{2, LoadMode::boxes, Entry::redraw_entry};
+constexpr ErrorPathExit curve_loader_exit{2, LoadMode::curves, Entry::redraw_entry};
 constexpr ErrorPathExit macro_exit{1, std::nullopt, Entry::enhance_entry};
 
 // Indexed by error_handler_index: 1 S, 2-4 AX AY AZ, 5-7 CX CY CZ, 8 the macro runner,
@@ -32,21 +32,21 @@ std::optional<ErrorPathExit> error_path_exit(int error_handler_index) {
 Entry error_path(Program& p) {
   p.errors.path_running = true;
   Store& s = p.store;
-  const bool raised_by_error_redraw = s.error_redraw_pending != 0;
+  const bool raised_by_error_redraw = s.error_redraw_pending != Flag::off;
   error_message_routine(p);
   const ErrorPathExit exit = error_path_exit(p.errors.error_handler_index).value_or(fallback_exit);
   if (exit.file_number != 0) p.files.close(exit.file_number);
   if (exit.load_mode) s.load_mode = *exit.load_mode;
   if (raised_by_error_redraw) {
-    s.error_redraw_pending = 0;
+    s.error_redraw_pending = Flag::off;
     return Entry::main_menu_return;
   }
-  if (exit.next == Entry::redraw_entry) s.error_redraw_pending = 1;
+  if (exit.next == Entry::redraw_entry) s.error_redraw_pending = Flag::on;
   return exit.next;
 }
 
 void error_redraw_completed(Store& store) {
-  store.error_redraw_pending = 0;
+  store.error_redraw_pending = Flag::off;
 }
 
 }  // namespace velmor

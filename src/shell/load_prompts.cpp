@@ -21,43 +21,48 @@ std::string ask(Program& p, int row, std::string_view prompt) {
   return line_input_text(p, AfterEnter::next_row);
 }
 
-}  // namespace
+// The data type and number prompts at the rows of one menu. The loader for the typed type,
+// or nullopt when "E" was answered at either prompt (the type prompt asks again for any other
+// unknown type).
+struct PromptRows {
+  int type_row;
+  int number_row;
+  bool blank_type_row_first;  // the Main prompts blank their row before every ask
+};
 
-Entry load_command(Program& p) {
+std::optional<Entry> ask_type_and_number(Program& p, const PromptRows& rows) {
   Store& s = p.store;
   std::optional<Entry> loader;
   while (!loader) {
-    blank_panel_row(p.screen, 106);
-    s.data_type = ask(p, 106, "Data type ");
+    if (rows.blank_type_row_first) blank_panel_row(p.screen, rows.type_row);
+    s.data_type = ask(p, rows.type_row, "Data type ");
     loader = type_dispatch(p);
     if (!loader && is_leave(s.data_type)) {
-      blank_panel_row(p.screen, 106);
-      return Entry::main_menu;
+      blank_panel_row(p.screen, rows.type_row);
+      return std::nullopt;
     }
   }
-  s.model_number = ask(p, 108, "number ");
-  blank_panel_row(p.screen, 108);
-  if (is_leave(s.model_number)) return Entry::main_menu;
-  s.draw_mode = 2;
+  s.model_number = ask(p, rows.number_row, "number ");
+  blank_panel_row(p.screen, rows.number_row);
+  if (is_leave(s.model_number)) return std::nullopt;
+  return loader;
+}
+
+}  // namespace
+
+Entry load_command(Program& p) {
+  const std::optional<Entry> loader = ask_type_and_number(p, {106, 108, true});
+  if (!loader) return Entry::main_menu;
+  p.store.draw_mode = DrawMode::shown;
   return *loader;
 }
 
 Entry enhance_load_command(Program& p) {
   Store& s = p.store;
-  std::optional<Entry> loader;
-  while (!loader) {
-    s.data_type = ask(p, 111, "Data type ");
-    loader = type_dispatch(p);
-    if (!loader && is_leave(s.data_type)) {
-      blank_panel_row(p.screen, 111);
-      return Entry::enhance_menu;
-    }
-  }
-  s.model_number = ask(p, 113, "number ");
-  blank_panel_row(p.screen, 113);
-  if (is_leave(s.model_number)) return Entry::enhance_menu;
-  if (s.reload_kind == 1) s.draw_mode = 1;
-  if (s.reload_kind == 2) s.draw_mode = 2;
+  const std::optional<Entry> loader = ask_type_and_number(p, {111, 113, false});
+  if (!loader) return Entry::enhance_menu;
+  if (s.reload_kind == ReloadKind::hidden) s.draw_mode = DrawMode::hidden;
+  if (s.reload_kind == ReloadKind::typed_view) s.draw_mode = DrawMode::shown;
   return *loader;
 }
 

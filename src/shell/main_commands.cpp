@@ -20,13 +20,13 @@ void fill_drawing_area(Program& p, float colour) {
 // Both restart the view selection from world coordinates; "FC" also makes it ask for a stored
 // view, while "CV" leaves that request as an earlier "FC" left it.
 Entry from_stored_view(Program& p) {
-  p.store.perspective_relative_flag = 0;
-  p.store.preset_view_mode = 1;
+  p.store.perspective_relative_flag = Flag::off;
+  p.store.preset_view_mode = Flag::on;
   return Entry::coordinate_restore;
 }
 
 Entry change_view(Program& p) {
-  p.store.perspective_relative_flag = 0;
+  p.store.perspective_relative_flag = Flag::off;
   return Entry::coordinate_restore;
 }
 
@@ -42,22 +42,22 @@ Entry palette_load(Program& p) {
 }
 
 Entry edit_view(Program& p) {
-  set_pass_flags(p.store, 0, 0, 0);
+  set_pass_flags(p.store, Flag::off, Flag::off, Flag::off);
   return Entry::main_menu_redisplay;
 }
 
 Entry edit_view_sa(Program& p) {
-  set_pass_flags(p.store, 1, 0, 0);
+  set_pass_flags(p.store, Flag::on, Flag::off, Flag::off);
   return Entry::main_menu_redisplay;
 }
 
 Entry edit_view_ca(Program& p) {
-  set_pass_flags(p.store, 0, 1, 0);
+  set_pass_flags(p.store, Flag::off, Flag::on, Flag::off);
   return Entry::main_menu_redisplay;
 }
 
 Entry edit_view_mpa(Program& p) {
-  set_pass_flags(p.store, 0, 0, 1);
+  set_pass_flags(p.store, Flag::off, Flag::off, Flag::on);
   return Entry::main_menu_redisplay;
 }
 
@@ -126,10 +126,10 @@ Entry quit_command(Program& p) {
 
 void set_pass_flags(Store& s, float sa, float ca, float mpa) {
   s.sa_pass_flag = sa;
-  s.sa_shading_applied = 0;
+  s.sa_shading_applied = Flag::off;
   s.ca_pass_flag = ca;
   s.mpa_pass_flag = mpa;
-  s.mpa_shading_applied = 0;
+  s.mpa_shading_applied = Flag::off;
 }
 
 }  // namespace velmor

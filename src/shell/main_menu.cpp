@@ -37,7 +37,7 @@ Entry main_menu_return(Program& p) {
   s.status_perspective_z = s.focal_point_z + s.saved_perspective_z;
   s.status_magnification = static_cast<float>(0.1 * static_cast<double>(s.magnification));
   s.editor_magnification = s.status_magnification;
-  set_pass_flags(s, 0, 0, 0);
+  set_pass_flags(s, Flag::off, Flag::off, Flag::off);
   return Entry::main_menu;
 }
 

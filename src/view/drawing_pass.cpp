@@ -17,16 +17,16 @@ constexpr double area_bottom = 1020.0;
 enum class GroupStart { first_group, current_group, at_projection };
 
 Entry pass_exit(Store& s) {
-  if (s.reload_kind == 2.0f) {
-    s.draw_mode = 0.0f;
+  if (s.reload_kind == ReloadKind::typed_view) {
+    s.draw_mode = DrawMode::plain;
     return Entry::main_menu_return;
   }
-  if (s.draw_mode == 1.0f || s.show_return_flag == 1.0f) {
-    s.draw_mode = 0.0f;
-    s.show_return_flag = 0.0f;
+  if (s.draw_mode == DrawMode::hidden || s.show_return_flag == Flag::on) {
+    s.draw_mode = DrawMode::plain;
+    s.show_return_flag = Flag::off;
     return Entry::enhance_entry;
   }
-  if (s.draw_mode == 2.0f) s.draw_mode = 0.0f;
+  if (s.draw_mode == DrawMode::shown) s.draw_mode = DrawMode::plain;
   return Entry::main_menu_return;
 }
 
@@ -34,8 +34,8 @@ Entry pass_exit(Store& s) {
 std::optional<Entry> after_group(Store& s, LoopEnd end) {
   if (end == LoopEnd::reference_projected) return Entry::drawing_pass;
   if (end == LoopEnd::point_entry) return Entry::enhance_entry;
-  if (s.ruled_lines_pending == 1.0f) {
-    s.ruled_lines_pending = 0.0f;
+  if (s.ruled_lines_pending == Flag::on) {
+    s.ruled_lines_pending = Flag::off;
     return Entry::enhance_entry;
   }
   return std::nullopt;
@@ -75,7 +75,7 @@ Entry reference_step(Program& p) {
 Entry drawing_pass(Program& p) {
   Store& s = p.store;
   p.screen.set_clip_rectangle(0.0, 0.0, area_right, area_bottom);
-  if (s.draw_mode == 0.0f) {
+  if (s.draw_mode == DrawMode::plain) {
     p.screen.clear_screen();
     p.screen.set_clip_rectangle(0.0, 0.0, area_right, area_bottom, s.view_fill_colour);
   }

@@ -29,12 +29,12 @@ void walk_point_range(Store& s, float base, float count, Visit& visit) {
 
 template <class Visit>
 void for_each_model_point(Store& s, Visit visit) {
-  if (s.load_mode == 3.0f) {
+  if (s.load_mode == LoadMode::curves) {
     walk_point_range(s, 0.0f, s.curve_points_used, visit);
     return;
   }
   walk_point_range(s, 0.0f, s.point_block_1_count, visit);
-  if (s.load_mode == 2.0f) walk_point_range(s, 200.0f, s.point_block_2_count, visit);
+  if (s.load_mode == LoadMode::boxes) walk_point_range(s, 200.0f, s.point_block_2_count, visit);
   walk_point_range(s, 400.0f, s.point_block_3_count, visit);
   walk_point_range(s, 600.0f, s.point_block_4_count, visit);
 }

@@ -24,7 +24,7 @@ void blank_text_panel(Screen& screen) {
 }
 
 bool is_load_onto_picture(const Store& s) {
-  return s.draw_mode == 1.0f || s.draw_mode == 2.0f;
+  return s.draw_mode == DrawMode::hidden || s.draw_mode == DrawMode::shown;
 }
 
 }  // namespace
@@ -33,20 +33,20 @@ Entry redraw_entry(Program& p) {
   Store& s = p.store;
   apply_palette(p);
   blank_text_panel(p.screen);
-  if (s.editor_exit_flag == 1.0f) {
-    s.editor_exit_flag = 0.0f;
+  if (s.editor_exit_flag == Flag::on) {
+    s.editor_exit_flag = Flag::off;
     return Entry::main_menu_return;
   }
   if (!is_load_onto_picture(s)) {
-    if (s.point_entry_pending == 0.0f && s.ruled_lines_pending == 0.0f) {
+    if (s.point_entry_pending == Flag::off && s.ruled_lines_pending == Flag::off) {
       p.screen.set_palette_entry(0.0, background_palette_value);
       p.screen.set_draw_colour(255.0);
       p.screen.clear_screen();
     }
     p.screen.set_palette_entry(0.0, background_palette_value);
   }
-  if (s.point_entry_pending == 1.0f) return Entry::projection_step;
-  if (s.ruled_lines_pending == 1.0f) return Entry::scratch_group_redraw;
+  if (s.point_entry_pending == Flag::on) return Entry::projection_step;
+  if (s.ruled_lines_pending == Flag::on) return Entry::scratch_group_redraw;
   rebuild_group_ranges(s);
   if (is_load_onto_picture(s)) {
     s.perspective_point_x = s.saved_perspective_x;

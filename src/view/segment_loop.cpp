@@ -84,13 +84,13 @@ void finish_segment(Program& p, LoopRules rules) {
   Store& s = p.store;
   const ScreenPosition first = map_to_screen(s, s.segment_from_point[s.current_segment]);
   const ScreenPosition second = map_to_screen(s, s.segment_to_point[s.current_segment]);
-  if (rules == LoopRules::drawing_pass && s.ruled_lines_pending != 1.0f) {
-    if (s.hide_show_string == "Hide") s.draw_mode = 1.0f;
+  if (rules == LoopRules::drawing_pass && s.ruled_lines_pending != Flag::on) {
+    if (s.hide_show_string == "Hide") s.draw_mode = DrawMode::hidden;
     if (s.hide_show_string == "Show") {
-      s.draw_mode = 2.0f;
-      s.show_return_flag = 1.0f;
+      s.draw_mode = DrawMode::shown;
+      s.show_return_flag = Flag::on;
     }
-    if (s.draw_mode == 1.0f) return;
+    if (s.draw_mode == DrawMode::hidden) return;
   }
   p.screen.draw_line(first.x, first.y, second.x, second.y);
 }
@@ -113,7 +113,7 @@ std::optional<LoopEnd> run_segment(Program& p, LoopRules rules, bool resume_at_p
         s.reference_point_projected = 1.0f;
         return LoopEnd::reference_projected;
       }
-      if (s.point_entry_pending == 1.0f) return LoopEnd::point_entry;
+      if (s.point_entry_pending == Flag::on) return LoopEnd::point_entry;
     }
     restore_end(s, s.project_point_index);
     if (s.endpoint_toggle == 1.0f) continue;  // the first end is done: now the second

@@ -41,7 +41,7 @@ bool ask_stored_view(Program& p) {
   blank_panel_row(p.screen, 111);
   const int k = stored_view_for_answer(s.view_number_answer);
   if (k == 0) {
-    s.preset_view_mode = 0.0f;
+    s.preset_view_mode = Flag::off;
     return false;
   }
   take_stored_view(s, k);
@@ -131,10 +131,10 @@ Entry view_selection(Program& p) {
     apply_view_fixups(s);
     s.startup_view_flag = "PROMPT";
   } else {
-    const bool stored = s.preset_view_mode != 0.0f && ask_stored_view(p);
+    const bool stored = s.preset_view_mode != Flag::off && ask_stored_view(p);
     if (!stored) ask_typed_view(p);
     apply_view_fixups(s);
-    if (s.preset_view_mode != 1.0f) ask_magnification(p);
+    if (s.preset_view_mode != Flag::on) ask_magnification(p);
   }
   s.magnification = 10.0f * s.magnification;
   return Entry::view_transform;

@@ -8,11 +8,11 @@
 namespace velmor {
 
 void make_perspective_relative(Store& s) {
-  if (s.perspective_relative_flag != 0.0f) return;
+  if (s.perspective_relative_flag != Flag::off) return;
   s.perspective_point_x = s.perspective_point_x - s.focal_point_x;
   s.perspective_point_y = s.perspective_point_y - s.focal_point_y;
   s.perspective_point_z = s.perspective_point_z - s.focal_point_z;
-  s.perspective_relative_flag = 1.0f;
+  s.perspective_relative_flag = Flag::on;
   s.saved_perspective_x = s.perspective_point_x;
   s.saved_perspective_y = s.perspective_point_y;
   s.saved_perspective_z = s.perspective_point_z;

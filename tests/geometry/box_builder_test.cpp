@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model_store/store.h"
+#include "support/yes_box.h"
 
 namespace velmor {
 namespace {
@@ -16,15 +17,7 @@ struct Xyz {
   float x, y, z;
 };
 
-// Answers Yes and remembers every error it was shown.
-class YesBox : public ErrorBox {
- public:
-  bool ask_continue(int number, std::string_view) override {
-    numbers.push_back(number);
-    return true;
-  }
-  std::vector<int> numbers;
-};
+using test::YesBox;
 
 class BoxBuilderTest : public ::testing::Test {
  protected:

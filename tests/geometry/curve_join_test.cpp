@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model_store/store.h"
+#include "support/yes_box.h"
 
 namespace velmor {
 namespace {
@@ -16,14 +17,7 @@ namespace {
 using Segment = std::pair<float, float>;
 using Corners = std::array<float, 4>;  // plane corners 1, 2, 3, 4
 
-class YesBox : public ErrorBox {
- public:
-  bool ask_continue(int number, std::string_view) override {
-    numbers.push_back(number);
-    return true;
-  }
-  std::vector<int> numbers;
-};
+using test::YesBox;
 
 class CurveJoinTest : public ::testing::Test {
  protected:

@@ -3,18 +3,13 @@
 // written by the test.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "entry.h"
-#include "program.h"
-#include "support/test_backend.h"
+#include "support/test_program.h"
 
 namespace velmor::test {
 
@@ -23,29 +18,12 @@ struct LoadResult {
   std::optional<int> error;      // the run-time error that left the loader, if any
 };
 
-class LoaderRig {
+class LoaderRig : public TestProgram {
  public:
-  LoaderRig() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    dir_ = std::filesystem::temp_directory_path() / ("velmor_loaders_" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "data");
-    program = std::make_unique<Program>(backend);
-    program->files.set_root(dir_);
-  }
-  ~LoaderRig() {
-    program.reset();
-    std::filesystem::remove_all(dir_);
-  }
-  LoaderRig(const LoaderRig&) = delete;
-  LoaderRig& operator=(const LoaderRig&) = delete;
+  LoaderRig() { std::filesystem::create_directories(dir.path() / "data"); }
 
   void write_model(const std::string& file_name, std::string_view text) {
-    std::ofstream(dir_ / "data" / file_name, std::ios::binary) << text;
+    dir.write(std::filesystem::path("data") / file_name, text);
   }
 
   // Runs the loader on DATA\<type>-<number>.txt. An armed error path leaves it by RunTimeError;
@@ -61,14 +39,6 @@ class LoaderRig {
     }
     return result;
   }
-
-  Store& store() { return program->store; }
-
-  TestBackend backend;
-  std::unique_ptr<Program> program;
-
- private:
-  std::filesystem::path dir_;
 };
 
 }  // namespace velmor::test

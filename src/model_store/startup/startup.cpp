@@ -54,7 +54,7 @@ Entry start_up(Program& p) {
   set_default_colours(p.store);
   load_palette_file(p);
   p.store.startup_view_flag = "AUTOMA";
-  p.store.load_mode = 1;
+  p.store.load_mode = LoadMode::builtin;
   return Entry::redraw_entry;
 }
 

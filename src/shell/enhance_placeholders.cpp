@@ -1,4 +1,4 @@
-// The Enhance menu and the view editor are not built yet: a redraw that ends at the Enhance
+// The Enhance menu is not built yet: a redraw that ends at the Enhance
 // entry, and the keywords that lead to them, continue at the Main menu.
 #include "entry.h"
 #include "program.h"
@@ -19,7 +19,7 @@ Entry enhance_dispatch(Program&) {
   return Entry::main_menu_return;
 }
 
-Entry view_editor_entry(Program&) {
+Entry enhance_quit(Program&) {
   return Entry::main_menu_return;
 }
 

@@ -41,24 +41,26 @@ Entry palette_load(Program& p) {
   return Entry::main_menu_redisplay;
 }
 
+// "A", "SA", "CA" and "MPA" open the view editor, the last three with a renderer pass after
+// each of its redraws.
 Entry edit_view(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::off, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_sa(Program& p) {
   set_pass_flags(p.store, Flag::on, Flag::off, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_ca(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::on, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_mpa(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::off, Flag::on);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry load(Program&) {

@@ -7,6 +7,7 @@
 
 #include "app/headless_session.h"
 #include "app/main_cycle.h"
+#include "render/hatch_fill.h"
 
 namespace velmor {
 namespace {
@@ -34,6 +35,10 @@ void redraw_sample(benchmark::State& state, Sample sample, const char* keyword) 
                                                  "\nPX0\n{up}");
   session.run();
   Program& p = session.program;
+  // The target is for one core: the fills' lines are drawn on the calling thread alone.
+  HatchFillMode one_core = hatch_fill_mode();
+  one_core.threads = 1;
+  set_hatch_fill_mode(one_core);
   if (p.store.return_to_perspective_x != 1.0f) {
     state.SkipWithError("the editor is not waiting in its perspective loop");
     return;

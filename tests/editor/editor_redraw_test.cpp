@@ -214,3 +214,52 @@ TEST(EditorRedraw, ThousandsOfKeyPressesNeitherDeepenTheStackNorGrowMemory) {
 
 }  // namespace
 }  // namespace velmor::test
+
+namespace velmor::test {
+namespace {
+
+std::vector<float> plane_colours(const Store& s) {
+  std::vector<float> out;
+  for (int i = 0; i <= 801; ++i) out.push_back(s.plane_colour.raw(i));
+  return out;
+}
+
+// "SA" and "MPA" step the lit planes' stored colours on the first pass of a visit only: three
+// redraws leave them as one does, and the next visit steps them once more.
+TEST(EditorRedraw, TheLightingStepIsAppliedOncePerVisit) {
+  struct Case {
+    const char* keyword;
+    int last_lit_slot;  // MPA lights slots 1-598 and paints the rest by depth
+  };
+  for (const Case& c : {Case{"SA", 801}, Case{"MPA", 598}}) {
+    SCOPED_TRACE(c.keyword);
+    FootbridgeSession run;
+    const std::vector<float> loaded = plane_colours(run.store());
+    const std::string visit = std::string(c.keyword) + "\nPX0\n{up}";
+    ASSERT_EQ(run.type_at_main_menu(visit), RunEnd::script_used_up);
+    const std::vector<float> once = plane_colours(run.store());
+    const std::vector<uint8_t> picture = run.picture();
+    run.session.add_keys("{up}{down}");
+    ASSERT_EQ(run.session.run(Entry::editor_loop_perspective_x), RunEnd::script_used_up);
+    EXPECT_EQ(run.store().return_to_perspective_x, 1);
+    EXPECT_EQ(plane_colours(run.store()), once);
+    EXPECT_EQ(run.picture(), picture);
+
+    run.session.add_keys("EEE");
+    ASSERT_EQ(run.session.run(Entry::editor_loop_perspective_x), RunEnd::script_used_up);
+    EXPECT_EQ(panel(run.session, 90), "Main menu                     ");
+    EXPECT_EQ(run.store().sa_shading_applied + run.store().mpa_shading_applied, 0);
+    ASSERT_EQ(run.type_at_main_menu(visit), RunEnd::script_used_up);
+    const std::vector<float> twice = plane_colours(run.store());
+    int stepped = 0;
+    for (int p = 1; p <= c.last_lit_slot; ++p) {
+      if (loaded[p] == 0) continue;  // an empty slot, or one whose colour 0 became 1
+      EXPECT_EQ(twice[p] - once[p], once[p] - loaded[p]) << p;
+      stepped += once[p] != loaded[p];
+    }
+    EXPECT_GT(stepped, 0);
+  }
+}
+
+}  // namespace
+}  // namespace velmor::test

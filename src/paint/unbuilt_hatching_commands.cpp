@@ -1,21 +1,9 @@
-// The hatching commands and the single-plane show are not built yet: they show the Enhance menu
+// The one-plane fill and the single-plane show are not built yet: they show the Enhance menu
 // again.
 #include "entry.h"
 #include "program.h"
 
 namespace velmor {
-
-Entry quad_hatch_command(Program&) {
-  return Entry::enhance_menu;
-}
-
-Entry plane_hatch_command(Program&) {
-  return Entry::enhance_menu;
-}
-
-Entry range_hatch_command(Program&) {
-  return Entry::enhance_menu;
-}
 
 Entry plane_fill_command(Program&) {
   return Entry::enhance_menu;

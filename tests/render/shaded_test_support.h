@@ -12,7 +12,7 @@
 
 namespace velmor::test {
 
-class RenderTest : public ViewTest {
+class ShadedTest : public ViewTest {
  protected:
   // Eye at (100, 0, 0) relative to a focal point at the origin: the picture plane lies at
   // x = 94 and a plane at x = 0 shows at 0.06 x 152 = 9.12 pixels per unit.

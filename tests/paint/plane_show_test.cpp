@@ -7,17 +7,17 @@
 
 #include "app/main_cycle.h"
 #include "entry.h"
-#include "render/render_test_support.h"
+#include "render/shaded_test_support.h"
 
 namespace velmor::test {
 namespace {
 
 constexpr int background = 77;
 
-class PlaneShow : public RenderTest {
+class PlaneShow : public ShadedTest {
  protected:
   void SetUp() override {
-    RenderTest::SetUp();
+    ShadedTest::SetUp();
     program.screen.set_clip_rectangle(0, 0, 1360, 1020, background);
     s.shade_down_face = 1;
     s.shade_up_face = 2;

@@ -3,11 +3,11 @@
 // directions and covered with its grid lines. The stepped colour stays in the model, so every
 // show of the same plane steps it again.
 #include "entry.h"
-#include "paint/edge_hatch.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "render/grid_lines.h"
+#include "render/hatch_fill.h"
 #include "render/shading.h"
 
 namespace velmor {
@@ -47,10 +47,8 @@ Entry plane_show_command(Program& p) {
   store_plane_colour(p, plane, stepped_colour(s, plane));
   p.screen.set_draw_colour(s.plane_colour[plane]);
 
-  const EdgePair first{s.plane_corner_1[plane], s.plane_corner_2[plane], s.plane_corner_3[plane],
-                       s.plane_corner_4[plane]};
-  edge_hatch(p, first, s.fill_line_count);
-  edge_hatch(p, {first.a_from, first.b_from, first.a_to, first.b_to}, s.fill_line_count);
+  hatch_fill(p, s.plane_corner_1[plane], s.plane_corner_2[plane], s.plane_corner_3[plane],
+             s.plane_corner_4[plane], s.fill_line_count);
   draw_plane_grid(p, plane);
   return Entry::enhance_entry;
 }

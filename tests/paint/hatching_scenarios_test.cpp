@@ -156,13 +156,13 @@ TEST(HatchingScenario, ShortcutsDrawWhatTheLineByLineHatchDraws) {
   const HatchFillMode saved = hatch_fill_mode();
   HatchFillMode fast = saved;
   fast.shortcuts = true;
-  fast.threads = 3;
+  fast.threads = 2;
   fast.parallel_from_steps = 0;
   HatchFillMode plain = saved;
   plain.shortcuts = false;
   const std::string commands =
-      "K2\n1\n30\nJ2\n2\n31\nC\n1\n2\n3\n4\n777.5\n32\nSK\n1\n800\n1\n10\n1\n"
-      "sj\n800\n1\n-3\n200\n-1\nHP\n3\nPP\n5\n";
+      "K2\n1\n30\nJ2\n2\n31\nC\n1\n2\n3\n4\n777.5\n32\nSK\n1\n800\n7\n10\n1\n"
+      "sj\n800\n1\n-37\n200\n-1\nHP\n3\nPP\n5\n";
   for (const char* type : {"S", "AY", "X8", "CX", "MZ"}) {
     SCOPED_TRACE(type);
     const std::string keys = std::string("G\n") + type + "\n1\nEN\n" + commands;
@@ -174,7 +174,7 @@ TEST(HatchingScenario, ShortcutsDrawWhatTheLineByLineHatchDraws) {
     line_by_line.run();
     set_hatch_fill_mode(saved);
     EXPECT_EQ(panel(with_shortcuts, 90), panel(line_by_line, 90));
-    EXPECT_EQ(with_shortcuts.program.store.work_plane, -1) << "the SJ range ran to its end";
+    EXPECT_EQ(with_shortcuts.program.store.work_plane, -14) << "the SJ range ran to its end";
     EXPECT_TRUE(with_shortcuts.program.screen.pixels() == line_by_line.program.screen.pixels());
     const Store& a = with_shortcuts.program.store;
     const Store& b = line_by_line.program.store;

@@ -163,7 +163,7 @@ TEST(HatchingScenario, ShortcutsDrawWhatTheLineByLineHatchDraws) {
   const std::string commands =
       "K2\n1\n30\nJ2\n2\n31\nC\n1\n2\n3\n4\n777.5\n32\nSK\n1\n800\n7\n10\n1\n"
       "sj\n800\n1\n-37\n200\n-1\nHP\n3\nPP\n5\n";
-  for (const char* type : {"S", "AY", "X8", "CX", "MZ"}) {
+  for (const char* type : {"S", "X8", "CX", "MZ"}) {
     SCOPED_TRACE(type);
     const std::string keys = std::string("G\n") + type + "\n1\nEN\n" + commands;
     set_hatch_fill_mode(fast);

@@ -106,6 +106,7 @@ void Files::open_records(int number, std::string_view path, int record_length) {
   auto file = std::make_unique<OpenFile>();
   file->records = true;
   file->record_length = record_length;
+  file->path = full;
   int error = 0;
   file->fd = open_regular(full, O_RDWR | O_CREAT, error);
   file->writable = file->fd >= 0;

@@ -140,21 +140,31 @@ void draw_steps(W ax, W ay, W bx, W by, const ClipRect& clip, uint8_t colour,
   }
 }
 
-}  // namespace
-
-void Screen::draw_line(double x1, double y1, double x2, double y2) {
+void draw_clipped(double x1, double y1, double x2, double y2, const ClipRect& clip, uint8_t colour,
+                  std::vector<uint8_t>& pixels) {
   const auto ax = line_end(x1), ay = line_end(y1), bx = line_end(x2), by = line_end(y2);
-  if (!ax || !ay || !bx || !by) return tick();
-  const auto colour = static_cast<uint8_t>(draw_colour_);
+  if (!ax || !ay || !bx || !by) return;
   const auto near = [](Wide v) { return magnitude(v) < static_cast<UWide>(near_end); };
   if (near(*ax) && near(*ay) && near(*bx) && near(*by)) {
     draw_steps<int64_t>(static_cast<int64_t>(*ax), static_cast<int64_t>(*ay),
-                        static_cast<int64_t>(*bx), static_cast<int64_t>(*by), clip_, colour,
-                        pixels_);
+                        static_cast<int64_t>(*bx), static_cast<int64_t>(*by), clip, colour, pixels);
   } else {
-    draw_steps<Wide>(*ax, *ay, *bx, *by, clip_, colour, pixels_);
+    draw_steps<Wide>(*ax, *ay, *bx, *by, clip, colour, pixels);
   }
+}
+
+}  // namespace
+
+void Screen::draw_line(double x1, double y1, double x2, double y2) {
+  draw_clipped(x1, y1, x2, y2, clip_, static_cast<uint8_t>(draw_colour_), pixels_);
   tick();
+}
+
+void Screen::draw_line_in(const ClipRect& band, double x1, double y1, double x2, double y2) {
+  const ClipRect both{std::max(clip_.x0, band.x0), std::max(clip_.y0, band.y0),
+                      std::min(clip_.x1, band.x1), std::min(clip_.y1, band.y1)};
+  if (both.x0 > both.x1 || both.y0 > both.y1) return;
+  draw_clipped(x1, y1, x2, y2, both, static_cast<uint8_t>(draw_colour_), pixels_);
 }
 
 }  // namespace velmor

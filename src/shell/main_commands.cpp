@@ -30,17 +30,18 @@ Entry change_view(Program& p) {
   return Entry::coordinate_restore;
 }
 
-// The Enhance menu, the palette load and the view editor are not reachable from here yet:
-// their keywords set what they hand over and show this menu again.
 Entry enhance(Program&) {
-  return Entry::main_menu_redisplay;
+  return Entry::enhance_entry;
 }
 
+// The palette load goes through the Enhance menu's second keyword test, and back to this menu.
 Entry palette_load(Program& p) {
   p.store.palette_caller = 1;
-  return Entry::main_menu_redisplay;
+  return Entry::enhance_dispatch;
 }
 
+// The view editor is not reachable from here yet: its keywords set what they hand over and
+// show this menu again.
 Entry edit_view(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::off, Flag::off);
   return Entry::main_menu_redisplay;

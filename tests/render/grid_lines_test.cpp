@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "render_test_support.h"
+#include "shaded_test_support.h"
 
 namespace velmor::test {
 namespace {
@@ -20,7 +20,7 @@ struct DirectionCase {
   std::set<float> across_1_3;  // fractions along edge 1-3 of lines drawn to edge 2-4
 };
 
-class GridDirections : public RenderTest, public testing::WithParamInterface<DirectionCase> {};
+class GridDirections : public ShadedTest, public testing::WithParamInterface<DirectionCase> {};
 
 // Lines of the first direction are vertical on the screen (constant y on the plane), those of
 // the second horizontal. Each candidate line is sampled at 0.4 of its length: the pen colour
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // nothing at all
                     DirectionCase{0, 0, {}, {}}));
 
-using GridLines = RenderTest;
+using GridLines = ShadedTest;
 
 // The line along the edge of the two ends is drawn from their stored screen positions, not
 // built and projected: wherever the last drawing pass left them.
@@ -162,7 +162,7 @@ TEST_F(GridLines, CountAboveHundredFailsBeforeWritingAnything) {
   EXPECT_EQ(s.point_view_x[801], -7.0f);
 }
 
-class SharedSlots : public RenderTest, public testing::WithParamInterface<float> {};
+class SharedSlots : public ShadedTest, public testing::WithParamInterface<float> {};
 
 // The scratch segments are the model's own segments 801.. when the model has more than 800:
 // those are put back once the direction is drawn; a smaller model's slots keep the grid.

@@ -1,66 +1,57 @@
-// A program with a relative view looking at planes straight on, for calling the renderers'
-// routines directly: planes placed in the store, corners projected to the screen as a hidden
-// drawing pass leaves them, and pixels sampled at projected 3D positions.
+// A program on the shared test back end for the depth sort, the fill and the renderers, with
+// helpers that place planes whose corners lie at chosen distances from the eye or at chosen
+// screen positions.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
-#include "platform/rounding.h"
-#include "view/view_test_support.h"
+#include "program.h"
+#include "support/test_backend.h"
 
-namespace velmor::test {
+namespace velmor::render_test {
 
-class RenderTest : public ViewTest {
+class RenderTest : public ::testing::Test {
  protected:
-  // Eye at (100, 0, 0) relative to a focal point at the origin: the picture plane lies at
-  // x = 94 and a plane at x = 0 shows at 0.06 x 152 = 9.12 pixels per unit.
-  void SetUp() override {
-    set_relative_view({100, 0, 0});
-    prepare_projection();
+  RenderTest() {
+    p.screen.new_image();
+    p.screen.set_clip_rectangle(0, 0, 1360, 1020);
   }
 
-  // A plane: corners as point numbers (file order 1, 2, 3, 4: edges 1-2 and 3-4 opposite).
-  void set_plane(int plane, std::array<int, 4> corners, float colour = 10, float face = 6,
-                 float rotation = 0) {
-    s.plane_corner_1[plane] = static_cast<float>(corners[0]);
-    s.plane_corner_2[plane] = static_cast<float>(corners[1]);
-    s.plane_corner_3[plane] = static_cast<float>(corners[2]);
-    s.plane_corner_4[plane] = static_cast<float>(corners[3]);
-    s.plane_colour[plane] = colour;
-    s.plane_face_code[plane] = face;
-    s.plane_rotation[plane] = rotation;
+  test::TestBackend backend;
+  std::unique_ptr<Program> program = std::make_unique<Program>(backend);
+  Program& p = *program;
+  Store& s = p.store;
+  int next_point = 1;
+
+  // A point on the x axis at distance d from an eye at the origin (relative view).
+  int point_at_distance(float d) {
+    const int i = next_point++;
+    s.point_view_x[i] = d;
+    s.point_view_y[i] = 0;
+    s.point_view_z[i] = 0;
+    return i;
   }
-  // Screen position of model point i, as a drawing pass stores it.
-  void project_to_screen(int i) {
-    s.project_point_index = static_cast<float>(i);
-    project_point(s);
-    map_to_screen(s, static_cast<float>(i));
+  void set_corners(int slot, const std::array<int, 4>& c) {
+    s.plane_corner_1[slot] = static_cast<float>(c[0]);
+    s.plane_corner_2[slot] = static_cast<float>(c[1]);
+    s.plane_corner_3[slot] = static_cast<float>(c[2]);
+    s.plane_corner_4[slot] = static_cast<float>(c[3]);
   }
-  // The square plane x = 0, |y|, |z| <= h in points first..first+3, corners on the screen:
-  // 1 (-h, -h), 2 (h, -h), 3 (-h, h), 4 (h, h) as (y, z).
-  void square_plane(int plane, int first, float h, float colour = 10) {
-    set_point(first, {0, -h, -h});
-    set_point(first + 1, {0, h, -h});
-    set_point(first + 2, {0, -h, h});
-    set_point(first + 3, {0, h, h});
-    for (int i = first; i < first + 4; ++i) project_to_screen(i);
-    set_plane(plane, {first, first + 1, first + 2, first + 3}, colour);
+  // Plane `slot` with its corners 1..4 at distances d[0]..d[3] from the eye.
+  void plane_at(int slot, const std::array<float, 4>& d) {
+    set_corners(slot, {point_at_distance(d[0]), point_at_distance(d[1]), point_at_distance(d[2]),
+                       point_at_distance(d[3])});
   }
-  // Where a relative position appears (projected as the spare point 700).
-  ScreenPosition screen_of(Vec3 v) {
-    set_point(700, v);
-    project_to_screen(700);
-    return {s.point_screen_x[700], s.point_screen_y[700]};
+  // A point with a stored screen position.
+  int screen_point(float x, float y) {
+    const int i = next_point++;
+    s.point_screen_x[i] = x;
+    s.point_screen_y[i] = y;
+    return i;
   }
-  int pixel_at(ScreenPosition at) const {
-    const auto x = round_to_int(at.x, 0, screen_width - 1);
-    const auto y = round_to_int(at.y, 0, screen_height - 1);
-    if (!x || !y) return -1;
-    return program.screen.pixel(static_cast<int>(*x), static_cast<int>(*y));
-  }
-  int pixel_at(Vec3 v) { return pixel_at(screen_of(v)); }
 };
 
-}  // namespace velmor::test
+}  // namespace velmor::render_test

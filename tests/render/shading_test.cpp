@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "render_test_support.h"
+#include "shaded_test_support.h"
 
 namespace velmor::test {
 namespace {
@@ -13,7 +13,7 @@ struct LitCase {
   float face, rotation, before, lit;
 };
 
-class LitFace : public RenderTest, public testing::WithParamInterface<LitCase> {};
+class LitFace : public ShadedTest, public testing::WithParamInterface<LitCase> {};
 
 TEST_P(LitFace, RemapsSidesByRotationAndLeavesOddCodesAlone) {
   const LitCase c = GetParam();
@@ -44,7 +44,7 @@ struct StepCase {
   std::vector<int> errors;
 };
 
-class ColourSteps : public RenderTest, public testing::WithParamInterface<StepCase> {};
+class ColourSteps : public ShadedTest, public testing::WithParamInterface<StepCase> {};
 
 TEST_P(ColourSteps, StepsAreStoredOnlyWhenDrawable) {
   const StepCase c = GetParam();
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{-1, 3, 4, true, -1, {5}},  // -2 refused
                     StepCase{256, 3, 4, true, 255, {}}));
 
-using Shading = RenderTest;
+using Shading = ShadedTest;
 
 TEST_F(Shading, RefusedStepAbandonsTheWorkOnAnArmedPath) {
   set_plane(5, {1, 2, 3, 4}, 255, 6, 0);

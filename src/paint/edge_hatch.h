@@ -16,7 +16,8 @@ struct EdgePair {
 // For k = 0, 1, ... while k <= n: t = k / n in single precision, each end
 // (to - from) * t + from, and the line from the edge-A end to the edge-B end. The counter runs
 // in double and is left in division_step, the last line's ends in hatch_x1 .. hatch_y2. A count
-// of 0, below 0 or NaN draws nothing (t would be a division by zero).
+// of 0, below 0 or one that is not finite draws nothing. A point outside the point table raises
+// error 9 once; when the program goes on (the error box), nothing is drawn.
 void edge_hatch(Program& p, const EdgePair& edges, float n);
 
 }  // namespace velmor

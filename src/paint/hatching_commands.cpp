@@ -1,7 +1,7 @@
 // The Enhance hatching commands: "C" hatches a quadrilateral of four typed points, the K and J
 // keywords one plane in one of its two directions, "SK" and "SJ" a range of planes in a
-// stepped colour. They draw on the picture only, from the screen positions of the last drawing
-// pass, and end at the Enhance entry.
+// stepped colour, "HP" one plane in one direction with its outline. They draw on the picture
+// only, from the screen positions of the last drawing pass, and end at the Enhance entry.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
+#include "render/hatch_fill.h"
 
 namespace velmor {
 
@@ -151,6 +152,22 @@ Entry range_hatch_command(Program& p) {
     if (next == s.work_plane) break;
     s.work_plane = next;
   }
+  return Entry::enhance_entry;
+}
+
+Entry plane_fill_command(Program& p) {
+  Store& s = p.store;
+  s.fill_line_count = 500;
+  s.plane_number = ask_number(p, 111, "Plane number ");
+  blank_panel_row(p.screen, 111);
+  p.screen.set_draw_colour(255);
+  const float plane = s.plane_number;
+  const float c1 = s.plane_corner_1[plane], c2 = s.plane_corner_2[plane];
+  const float c3 = s.plane_corner_3[plane], c4 = s.plane_corner_4[plane];
+  hatch_fill(p, c1, c2, c3, c4, s.fill_line_count, HatchDirections::first_only);
+  p.screen.set_draw_colour(251);
+  quad_outline(p, c1, c2, c3, c4);
+  p.screen.set_draw_colour(255);
   return Entry::enhance_entry;
 }
 

@@ -186,6 +186,29 @@ TEST_F(Hatching, APlaneNumberOutsideTheTableTakesTheArmedPathBeforeTheColour) {
   EXPECT_EQ(drawn_pixels(), 0);
 }
 
+// "HP": 501 lines of the first direction in 255 (on a plane 1000 wide, every second column),
+// then the outline in 251, and 255 current again.
+TEST_F(Hatching, PlaneFillHatchesOneDirectionAndOutlines) {
+  rectangle_plane(12, 100.0f, 200.0f, 1100.0f, 400.0f);
+  EXPECT_EQ(run(Entry::plane_fill_command, "HP", "12\n"), Entry::enhance_entry);
+  EXPECT_EQ(asks, (std::vector<Ask>{{111, "Plane number ? "}}));
+  EXPECT_EQ(panel(111), std::string(30, ' '));
+  EXPECT_EQ(s.plane_number, 12);
+  EXPECT_EQ(s.fill_line_count, 500);
+  EXPECT_EQ(s.division_step, 500);
+  for (int x = 99; x <= 1101; ++x) {
+    const int inside = (x == 100 || x == 1100)               ? 251
+                       : (x > 100 && x < 1100 && x % 2 == 0) ? 255
+                                                             : 0;
+    ASSERT_EQ(pixel(x, 300), inside) << x;
+    ASSERT_EQ(pixel(x, 200), x >= 100 && x <= 1100 ? 251 : 0) << x;
+    ASSERT_EQ(pixel(x, 400), x >= 100 && x <= 1100 ? 251 : 0) << x;
+  }
+  EXPECT_EQ(pixel(300, 199), 0);
+  EXPECT_EQ(pixel(300, 401), 0);
+  EXPECT_EQ(program.screen.draw_colour(), 255);
+}
+
 // Ten planes side by side, each 60 pixels square: the colour of each after a range hatch.
 class RangeHatching : public HatchingTest {
  protected:

@@ -5,6 +5,7 @@
 #include "entry.h"
 #include "paint/prompts.h"
 #include "program.h"
+#include "view/model_walk.h"
 #include "view/segment_loop.h"
 
 namespace velmor {
@@ -38,7 +39,9 @@ Entry enhance_point_command(Program& p) {
       s.first_point_number = ask_number(p, 111, "max is #800  ");
     }
     const float point = s.first_point_number;
-    s.point_view_x[point] = ask_number(p, 113, "X ");
+    const float x = ask_number(p, 113, "X ");
+    if (!check_point_index(s, point)) return Entry::enhance_entry;
+    s.point_view_x[point] = x;
     s.point_view_y[point] = ask_number(p, 115, "Y ");
     s.point_view_z[point] = ask_number(p, 117, "Z ");
     s.point_view_x[point] = s.point_view_x[point] - s.focal_point_x;
@@ -81,6 +84,7 @@ Entry single_line_command(Program& p) {
   s.pen_colour = ask_colour(p, 115, "COLOR (1-255 ONLY) ", 1.0f, 255.0f);
   p.screen.set_draw_colour(s.pen_colour);
   const float from = s.first_point_number, to = s.second_point_number;
+  if (!check_point_index(s, from) || !check_point_index(s, to)) return Entry::enhance_entry;
   p.screen.draw_line(s.point_screen_x[from], s.point_screen_y[from], s.point_screen_x[to],
                      s.point_screen_y[to]);
   return Entry::enhance_entry;

@@ -10,6 +10,7 @@
 #include "paint/prompts.h"
 #include "platform/rounding.h"
 #include "program.h"
+#include "view/model_walk.h"
 
 namespace velmor {
 
@@ -84,6 +85,9 @@ Entry paint_quad_command(Program& p) {
   s.paint_corner_point[2] = ask_number(p, 113, "POINT 2");
   s.paint_corner_point[3] = ask_number(p, 115, "POINT 3");
   s.paint_corner_point[4] = ask_number(p, 117, "POINT 4");
+  for (int k = 1; k <= 4; ++k) {
+    if (!check_point_index(s, s.paint_corner_point[k])) return Entry::enhance_entry;
+  }
   min_perimeter_order(s);
   s.paint_colour = ask_colour(p, 119, "COLOR (1-255 ONLY) ", 1.0f, 255.0f);
   s.helper_colour = helper_colour_for(s.paint_colour);

@@ -13,8 +13,9 @@ struct Program;
 // scratch points 801 + n .. 800 + 2n), for k = 0 .. n - 1. Only working coordinates are
 // written, in single precision, and the edge ends are read afresh for every point, since they
 // may be scratch points themselves. The count is expected to be whole and at most 100; with 0
-// or less the group is empty. A point past the table raises error 9 once and ends that edge.
-void build_ruled_lines(Program& p, float a_from, float a_to, float b_from, float b_to, float n,
+// or less the group is empty. A point past the table raises error 9 once, ends the building
+// and gives false.
+bool build_ruled_lines(Program& p, float a_from, float a_to, float b_from, float b_to, float n,
                        float colour);
 
 }  // namespace velmor

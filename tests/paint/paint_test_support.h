@@ -45,6 +45,7 @@ class PaintTest : public testing::Test {
       const std::string before =
           column > 172 ? screen.text_row(row).substr(171, static_cast<size_t>(column - 172)) : "";
       waits.push_back({row, panel_text(screen, row), before});
+      if (watch_row > 0) watched.push_back(panel_text(screen, watch_row));
     };
     // The drawing area as a drawing pass leaves it.
     screen().set_clip_rectangle(0, 0, 1360, 1020);
@@ -83,6 +84,9 @@ class PaintTest : public testing::Test {
 
   TestProgram t;
   std::vector<Wait> waits;
+  // The panel text of one more row at every wait, when watch_row is set.
+  int watch_row = 0;
+  std::vector<std::string> watched;
 };
 
 }  // namespace velmor::test

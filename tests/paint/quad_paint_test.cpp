@@ -187,7 +187,7 @@ TEST_F(QuadPaint, APointPastTheTableIsError9) {
   place({400, 500, 500, 400}, {400, 400, 480, 480});
   run(Entry::paint_quad_command, "1\n2\n3\n1002\n7\n");
   ASSERT_FALSE(t.backend.boxes.empty());
-  EXPECT_EQ(t.backend.boxes.front(), 9);
+  EXPECT_EQ(t.backend.boxes, std::vector<int>{9});
 }
 
 }  // namespace

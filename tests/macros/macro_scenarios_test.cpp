@@ -109,3 +109,31 @@ TEST(MacroScenario, MaTwiceAndMgTwiceDrawAlike) {
 
 }  // namespace
 }  // namespace velmor::macro_test
+
+namespace velmor::macro_test {
+namespace {
+
+// The shipped macros and decoration file, in the shipped working directory, as the README
+// shows them: each runs to its end without a message and leaves the menu waiting.
+TEST(ShippedMacros, RunToTheirEndWithoutAMessage) {
+  struct Case {
+    const char* keys;
+    int colour;  // one colour that only the decorations put on the picture
+  };
+  const Case cases[] = {
+      {"G\nS\n1\nFC\n4\nEN\nMA\n1\n", 199},          // the cottage's pickets
+      {"G\nS\n3\nFC\n4\nEN\nMA\n2\n", 188},          // the carousel title's ribbon
+      {"G\nMZ\n1\nFC\n4\nEN\nH1\nMZ\n1\nMG\n", 79},  // the lighthouse's light
+  };
+  for (const Case& c : cases) {
+    HeadlessSession s(VELMOR_SOURCE_DIR, c.keys);
+    ASSERT_EQ(s.run(), RunEnd::script_used_up) << c.keys;
+    EXPECT_EQ(panel(s, 110), padded("")) << c.keys;
+    expect_enhance_menu_waiting(s);
+    expect_run_over(s);
+    EXPECT_GT(pixels_of(s, c.colour), 50) << c.keys;
+  }
+}
+
+}  // namespace
+}  // namespace velmor::macro_test

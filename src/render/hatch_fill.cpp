@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <barrier>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/rounding.h"
@@ -91,6 +95,9 @@ struct PixelLine {
 // to the screen as they are.
 constexpr int64_t pixel_reach = int64_t{1} << 40;
 
+// Corners below this magnitude keep every end below 2^22 (rounded with round_small_float).
+constexpr float small_reach = 1 << 21;
+
 std::optional<PixelLine> pixel_line(const HatchLine& l) {
   const auto x1 = round_to_int(l.x1, -pixel_reach, pixel_reach);
   const auto y1 = round_to_int(l.y1, -pixel_reach, pixel_reach);
@@ -154,7 +161,8 @@ struct BandedLines {
   }
 };
 
-BandedLines bands_of(const std::vector<SpannedLine>& lines, bool columns, int threads) {
+// The lines of one family in bands `width` wide across the span they cover.
+BandedLines bands_of(const std::vector<SpannedLine>& lines, bool columns, int width) {
   int from = 0, to = -1;
   if (!lines.empty()) {
     from = lines.front().from;
@@ -164,33 +172,113 @@ BandedLines bands_of(const std::vector<SpannedLine>& lines, bool columns, int th
       to = std::max(to, l.to);
     }
   }
-  // A few bands per thread, so that a thread whose bands hold fewer lines takes more of them.
+  return {&lines, columns, from, to, std::max(1, width)};
+}
+
+// Bands for `threads` threads: a few per thread, so that a thread whose bands hold fewer lines
+// takes more of them.
+BandedLines bands_for_threads(const std::vector<SpannedLine>& lines, bool columns, int threads) {
+  BandedLines bands = bands_of(lines, columns, 1);
   const int wanted = 4 * threads;
-  const int width = std::max(8, (to - from + 1 + wanted - 1) / wanted);
-  return {&lines, columns, from, to, width};
+  bands.width = std::max(8, (bands.to - bands.from + 1 + wanted - 1) / wanted);
+  return bands;
+}
+
+constexpr int row_band_height = 256;
+
+// One fill's bands handed to the workers. A worker that wakes only after every band was taken
+// finds none left and touches nothing.
+struct BandRun {
+  BandRun(std::function<void(int)> j, int c) : job(std::move(j)), count(c) {}
+  std::function<void(int)> job;
+  const int count;
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+};
+
+// Threads that draw the bands of a fill. Between fills they wait; they touch the screen only
+// while the fill that handed them bands waits for its bands to be drawn.
+class BandWorkers {
+ public:
+  BandWorkers() = default;
+  BandWorkers(const BandWorkers&) = delete;
+  BandWorkers& operator=(const BandWorkers&) = delete;
+  ~BandWorkers() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+  // Calls job(0) .. job(count - 1), spread over up to `helpers` workers and the calling thread;
+  // returns when every call has returned. A worker the system does not run soon is not waited
+  // for: the calling thread takes the bands it has not begun.
+  void run(int helpers, int count, std::function<void(int)> job) {
+    while (static_cast<int>(threads_.size()) < helpers) {
+      threads_.emplace_back([this, index = static_cast<int>(threads_.size())] { serve(index); });
+    }
+    const auto bands = std::make_shared<BandRun>(std::move(job), count);
+    {
+      std::lock_guard lock(mutex_);
+      current_ = bands;
+      wanted_ = helpers;
+      ++generation_;
+    }
+    if (helpers > 0) wake_.notify_all();
+    draw_bands(*bands);
+    // Only bands a worker is drawing right now are left: a short wait, spent awake.
+    while (bands->done.load() != count) std::this_thread::yield();
+  }
+
+ private:
+  void draw_bands(BandRun& bands) {
+    for (int b = bands.next++; b < bands.count; b = bands.next++) {
+      bands.job(b);
+      ++bands.done;
+    }
+  }
+  void serve(int index) {
+    uint64_t seen = 0;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+      if (stopping_) return;
+      seen = generation_;
+      if (index >= wanted_) continue;
+      const std::shared_ptr<BandRun> bands = current_;
+      lock.unlock();
+      draw_bands(*bands);
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<std::thread> threads_;
+  std::shared_ptr<BandRun> current_;
+  int wanted_ = 0;
+  uint64_t generation_ = 0;
+  bool stopping_ = false;
+};
+
+BandWorkers& band_workers() {
+  static BandWorkers workers;
+  return workers;
 }
 
 // Both families in bands on `threads` threads, the calling one included: first the lines along
-// x in bands of columns, then, when every thread is done with them, the lines along y in bands
-// of rows. Within a family no two threads touch one pixel, and the families never overlap in
-// time.
+// x in bands of columns, then, once every band of them is drawn, the lines along y in bands of
+// rows. Within a family no two threads touch one pixel, and the families never overlap in time.
 void draw_in_parallel(Screen& screen, const FillLines& lines, int threads) {
-  const std::array<BandedLines, 2> families = {bands_of(lines.along_x, true, threads),
-                                               bands_of(lines.along_y, false, threads)};
-  std::array<std::atomic<int>, 2> next_band{};
-  std::barrier family_done(threads);
-  auto work = [&] {
-    for (size_t f = 0; f < families.size(); ++f) {
-      for (int b = next_band[f]++; b < families[f].count(); b = next_band[f]++) {
-        families[f].draw(screen, b);
-      }
-      family_done.arrive_and_wait();
-    }
-  };
-  std::vector<std::jthread> helpers;
-  helpers.reserve(static_cast<size_t>(threads - 1));
-  for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
-  work();
+  for (const BandedLines& family : {bands_for_threads(lines.along_x, true, threads),
+                                    bands_for_threads(lines.along_y, false, threads)}) {
+    const int count = family.count();
+    if (count == 0) continue;
+    band_workers().run(std::min(threads, count) - 1, count,
+                       [&screen, &family](int b) { family.draw(screen, b); });
+  }
 }
 
 int thread_count(const HatchFillMode& mode) {
@@ -211,10 +299,17 @@ void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections 
   std::optional<PixelLine> previous;
   float last_step = 0;
   HatchLine last_line{};
+  // Every end lies between two corners: with the corners well inside single precision's whole
+  // numbers, so are the ends, and they round without further checks.
+  const bool small = std::all_of(q.begin(), q.end(), [](const ScreenPoint& c) {
+    return std::fabs(c.x) < small_reach && std::fabs(c.y) < small_reach;
+  });
   for_each_line(q, n, directions, [&](float step, const HatchLine& l) {
     last_step = step;
     last_line = l;
-    const auto pixels = pixel_line(l);
+    const auto pixels = small ? PixelLine{round_small_float(l.x1), round_small_float(l.y1),
+                                          round_small_float(l.x2), round_small_float(l.y2)}
+                              : pixel_line(l);
     if (!pixels) {
       // Not finite or far away: the screen takes this one as it is (it may draw nothing).
       screen.draw_line_in(clip, l.x1, l.y1, l.x2, l.y2);
@@ -232,9 +327,11 @@ void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections 
   if (threads > 1 && lines.steps >= mode.parallel_from_steps) {
     draw_in_parallel(screen, lines, threads);
   } else {
-    for (const auto* family : {&lines.along_x, &lines.along_y}) {
-      for (const SpannedLine& l : *family) draw_pixel_line(screen, clip, l.line);
-    }
+    // Lines along x write along rows; lines along y each cross many rows, and drawn a band of
+    // rows at a time they stay within the cache.
+    for (const SpannedLine& l : lines.along_x) draw_pixel_line(screen, clip, l.line);
+    const BandedLines rows = bands_of(lines.along_y, false, row_band_height);
+    for (int b = 0; b < rows.count(); ++b) rows.draw(screen, b);
   }
   screen.frame_tick();
 }

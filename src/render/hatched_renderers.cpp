@@ -1,6 +1,8 @@
 // H1, H2 and H3: every plane a hatch in palette index 255 with an outline in 251, farthest
 // plane first, so that nearer planes cover farther ones. They differ only in the depth key:
 // the nearest corner (H1), the farthest corner (H2), the mean of the four (H3).
+#include "render/hatched_renderers.h"
+
 #include "program.h"
 #include "render/depth_order.h"
 #include "render/hatch_fill.h"

@@ -2,6 +2,7 @@
 
 #include "program.h"
 #include "shell/error_messages.h"
+#include "view/model_walk.h"
 
 namespace velmor {
 
@@ -35,6 +36,26 @@ void end_macro_run(Program& p) {
   p.files.close(1);
 }
 
+// Whether the redraw will go on to choose a view: a plain redraw without a one-shot request.
+bool redraw_selects_view(const Store& s) {
+  return s.editor_exit_flag == Flag::off && s.draw_mode != DrawMode::hidden &&
+         s.draw_mode != DrawMode::shown && s.point_entry_pending == Flag::off &&
+         s.ruled_lines_pending == Flag::off;
+}
+
+// An error after a completed drawing pass (in a renderer, say) leaves the perspective point
+// and the model relative to the focal point. The view the redraw asks for is typed in world
+// terms, so it starts as "CV" starts one: the point marked as world again and the model back
+// at its world coordinates; otherwise the model would be moved by the focal point twice.
+void start_view_in_world_terms(Store& s) {
+  s.perspective_relative_flag = Flag::off;
+  for_each_model_point(s, [&s](float i) {
+    s.point_view_x[i] = s.point_world_x[i];
+    s.point_view_y[i] = s.point_world_y[i];
+    s.point_view_z[i] = s.point_world_z[i];
+  });
+}
+
 }  // namespace
 
 std::optional<ErrorPathExit> error_path_exit(int error_handler_index) {
@@ -55,7 +76,10 @@ Entry error_path(Program& p) {
     s.error_redraw_pending = Flag::off;
     return Entry::main_menu_return;
   }
-  if (exit.next == Entry::redraw_entry) s.error_redraw_pending = Flag::on;
+  if (exit.next == Entry::redraw_entry) {
+    s.error_redraw_pending = Flag::on;
+    if (redraw_selects_view(s)) start_view_in_world_terms(s);
+  }
   return exit.next;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/rounding.h"
 #include "program.h"
+#include "render/hatch_fill.h"
 
 namespace velmor {
 
@@ -43,6 +44,23 @@ void light_plane(Program& p, float plane, bool apply_steps) {
   if (s.plane_lit_face[plane] == s.shade_up_face) {
     store_plane_colour(p, plane, s.plane_colour[plane] + 1.0f);
   }
+}
+
+bool light_and_fill_plane(Program& p, bool apply_steps) {
+  Store& s = p.store;
+  const float plane = s.draw_order[s.draw_rank];
+  light_plane(p, plane, apply_steps);
+  p.screen.set_draw_colour(s.plane_colour[plane]);
+  s.fill_corner_1 = s.plane_corner_1[plane];
+  s.fill_corner_2 = s.plane_corner_2[plane];
+  s.fill_corner_3 = s.plane_corner_3[plane];
+  s.fill_corner_4 = s.plane_corner_4[plane];
+  return hatch_fill(p, s.fill_corner_1, s.fill_corner_2, s.fill_corner_3, s.fill_corner_4,
+                    s.fill_line_count);
+}
+
+bool shade_and_fill_plane(Program& p) {
+  return light_and_fill_plane(p, true);
 }
 
 }  // namespace velmor

@@ -27,4 +27,12 @@ bool store_plane_colour(Program& p, float plane, float colour);
 // Each step is checked before it is stored (store_plane_colour).
 void light_plane(Program& p, float plane, bool apply_steps);
 
+// The plane draw_order(draw_rank): light_plane, its colour as the draw colour, and the hatch
+// fill of both directions with fill_line_count (the corners in fill_corner_1 .. 4). False when
+// a corner outside the point table stopped the fill (the error box let the program go on).
+bool light_and_fill_plane(Program& p, bool apply_steps);
+
+// The shading of P1, P2 and P3: both colour steps at every call.
+bool shade_and_fill_plane(Program& p);
+
 }  // namespace velmor

@@ -38,13 +38,13 @@ class ShadedTest : public ViewTest {
     project_point(s);
     map_to_screen(s, static_cast<float>(i));
   }
-  // The square plane x = 0, |y|, |z| <= h in points first..first+3, corners on the screen:
-  // 1 (-h, -h), 2 (h, -h), 3 (-h, h), 4 (h, h) as (y, z).
-  void square_plane(int plane, int first, float h, float colour = 10) {
-    set_point(first, {0, -h, -h});
-    set_point(first + 1, {0, h, -h});
-    set_point(first + 2, {0, -h, h});
-    set_point(first + 3, {0, h, h});
+  // The square plane at depth x, |y|, |z| <= h in points first..first+3, corners on the
+  // screen: 1 (-h, -h), 2 (h, -h), 3 (-h, h), 4 (h, h) as (y, z).
+  void square_plane(int plane, int first, float h, float colour = 10, float x = 0) {
+    set_point(first, {x, -h, -h});
+    set_point(first + 1, {x, h, -h});
+    set_point(first + 2, {x, -h, h});
+    set_point(first + 3, {x, h, h});
     for (int i = first; i < first + 4; ++i) project_to_screen(i);
     set_plane(plane, {first, first + 1, first + 2, first + 3}, colour);
   }

@@ -8,6 +8,7 @@
 #include "entry.h"
 #include "paint/edge_hatch.h"
 #include "paint/hatching_rig.h"
+#include "render/hatch_fill.h"
 
 namespace velmor::test {
 namespace {
@@ -312,6 +313,32 @@ TEST_F(RangeHatching, WithTheErrorBoxEveryRefusedColourIsShownAndTheRangeEnds) {
   run(Entry::range_hatch_command, "SK", "1\n4\n1\n250\n3\n");
   EXPECT_EQ(backend.boxes, (std::vector<int>{5, 5}));
   EXPECT_EQ(plane_colours(), (std::vector<int>{252, 255, 255, 255, 255, 0, 0, 0, 0, 0}));
+}
+
+// The measured cases: "K2", "J2" and "SK" on planes covering the drawing area (and one reaching
+// far beyond it) give the same pixels with the fill's shortcuts and line by line.
+TEST_F(Hatching, ShortcutsOnTheDrawingAreaDrawWhatTheLinesDraw) {
+  rectangle_plane(1, 0.0f, 0.0f, 1360.0f, 1020.0f);
+  rectangle_plane(2, -3000.5f, 17.25f, 4000.0f, 1900.0f);
+  rectangle_plane(3, 1360.0f, 0.0f, 0.0f, 1020.0f);
+  const HatchFillMode saved = hatch_fill_mode();
+  std::vector<uint8_t> pictures[2];
+  for (int way = 0; way < 2; ++way) {
+    HatchFillMode mode = saved;
+    mode.shortcuts = way == 0;
+    mode.threads = 3;
+    mode.parallel_from_steps = 0;
+    set_hatch_fill_mode(mode);
+    program.screen.new_image();
+    program.screen.set_clip_rectangle(0, 0, 1360, 1020);
+    run(Entry::plane_hatch_command, "K2", "1\n40\n");
+    run(Entry::plane_hatch_command, "J2", "2\n41\n");
+    run(Entry::range_hatch_command, "SK", "1\n3\n1\n50\n3\n");
+    run(Entry::range_hatch_command, "SJ", "3\n1\n-1\n60\n-2\n");
+    pictures[way] = program.screen.pixels();
+  }
+  set_hatch_fill_mode(saved);
+  EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 TEST_F(Hatching, EdgeHatchWritesTheLastLineAndDrawsNothingForNoCount) {

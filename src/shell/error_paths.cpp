@@ -24,6 +24,19 @@ constexpr ErrorPathExit error_path_table[] = {
 // Where no known path is armed: nothing to close, back to the menu.
 constexpr ErrorPathExit fallback_exit{0, std::nullopt, Entry::main_menu_return};
 
+// An error while a macro run waits for a reload, a render or its redisplay (or is paused)
+// ends the run: otherwise the next Enhance entry or render would resume it on a half-loaded
+// model, with its file still open. A render the run asked for and not yet started is dropped.
+void end_macro_run(Program& p) {
+  Store& s = p.store;
+  if (s.macro_state == MacroState::idle) return;
+  if (s.macro_state == MacroState::reload_pending || s.macro_state == MacroState::render_pending) {
+    s.render_mode = RenderMode::none;
+  }
+  s.macro_state = MacroState::idle;
+  p.files.close(1);
+}
+
 // Whether the redraw will go on to choose a view: a plain redraw without a one-shot request.
 bool redraw_selects_view(const Store& s) {
   return s.editor_exit_flag == Flag::off && s.draw_mode != DrawMode::hidden &&
@@ -60,6 +73,7 @@ Entry error_path(Program& p) {
   const ErrorPathExit exit = error_path_exit(p.errors.error_handler_index).value_or(fallback_exit);
   if (exit.file_number != 0) p.files.close(exit.file_number);
   if (exit.load_mode) s.load_mode = *exit.load_mode;
+  end_macro_run(p);
   if (raised_by_error_redraw) {
     s.error_redraw_pending = Flag::off;
     return Entry::main_menu_return;

@@ -26,6 +26,7 @@ struct Files::OpenFile {
   int fd = -1;
   int record_length = 0;
   bool writable = false;
+  int write_error = 70;  // raised by a write when not writable
 };
 
 }  // namespace velmor

@@ -179,7 +179,7 @@ BandedLines bands_of(const std::vector<SpannedLine>& lines, bool columns, int wi
 // takes more of them.
 BandedLines bands_for_threads(const std::vector<SpannedLine>& lines, bool columns, int threads) {
   BandedLines bands = bands_of(lines, columns, 1);
-  const int wanted = 4 * threads;
+  const int wanted = 2 * threads;
   bands.width = std::max(8, (bands.to - bands.from + 1 + wanted - 1) / wanted);
   return bands;
 }

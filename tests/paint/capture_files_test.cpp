@@ -1,4 +1,4 @@
-// Capture files: the records of the Part's examples as bytes, the file against the record by
+// Capture files: the records of the format's examples as bytes, the file against the record by
 // record description (also over a larger old file), the round trip through "SS", shows of
 // short and damaged files, names that would leave the folder, and file 2 closed on every road.
 #include <filesystem>
@@ -69,7 +69,7 @@ class Capture : public PaintTest {
     }
     return pixels;
   }
-  // The capture as the Part describes it, written record by record through the file service
+  // The capture as its format describes it, written record by record through the file service
   // onto what the file held before.
   void save_record_by_record(const fs::path& file) {
     Errors errors;

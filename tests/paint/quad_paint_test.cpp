@@ -70,7 +70,7 @@ TEST(HelperColour, OneAboveThePaintColourAnd254ForWhatWouldBe256) {
   for (const auto& c : cases) EXPECT_EQ(helper_colour_for(c.paint), c.helper) << c.paint;
 }
 
-// The Part's painting done the plain way on a copy of the screen: the outline with the
+// The painting done the plain way on a copy of the screen: the outline with the
 // screen's lines, then a 4-connected fill that visits pixel by pixel.
 void plain_fill(Screen& screen, int sx, int sy, int colour) {
   const ClipRect clip = screen.clip_rectangle();

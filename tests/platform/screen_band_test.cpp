@@ -1,6 +1,7 @@
 // Lines drawn in bands: each band sets exactly the pixels of draw_line that lie in it, with
 // the banded drawing's own stepping for near ends and the common one for far ends, and no
 // frame tick.
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -12,17 +13,21 @@ namespace {
 class BandTest : public ScreenTest {
  protected:
   // The part of the screen that the random lines reach (their ends lie below 210).
+  static constexpr int reach = 216;
   static std::vector<uint8_t> window(const Screen& from) {
     std::vector<uint8_t> out;
-    for (int y = 0; y <= 215; ++y) {
-      for (int x = 0; x <= 215; ++x) out.push_back(from.pixel(x, y));
+    for (int y = 0; y < reach; ++y) {
+      const auto row = from.pixels().begin() + y * screen_width;
+      out.insert(out.end(), row, row + reach);
     }
     return out;
   }
+  // That part cleared to colour 0, the clip left on it.
+  static void blank(Screen& on) { on.set_clip_rectangle(0, 0, reach - 1, reach - 1, 0); }
   // The pixels draw_line sets inside `band` (and the clip), on a screen of its own.
   std::vector<uint8_t> reference(const ClipRect& clip, const ClipRect& band, double x1, double y1,
                                  double x2, double y2) {
-    other.new_image();
+    blank(other);
     const ClipRect both{std::max(clip.x0, band.x0), std::max(clip.y0, band.y0),
                         std::min(clip.x1, band.x1), std::min(clip.y1, band.y1)};
     if (both.x0 <= both.x1 && both.y0 <= both.y1) {
@@ -40,15 +45,22 @@ TEST_F(BandTest, EachBandHoldsThePixelsOfTheWholeLineThatFallInIt) {
   std::uniform_int_distribution<int> half_pixels(-120, 420);  // ends in steps of 0.5 pixel
   std::uniform_int_distribution<int> corner(0, 120);
   std::uniform_int_distribution<int> far_sometimes(0, 9);
-  for (int round = 0; round < 1000; ++round) {
-    screen.new_image();
-    const int cx = corner(random) / 4, cy = corner(random) / 4;  // the clip often at 0
+  for (int round = 0; round < 3000; ++round) {
+    blank(screen);
+    // Every fourth line is short, about the screen's corner where the rounding turns, in a
+    // clip and band that start at 0.
+    const bool short_line = round % 4 == 0;
+    const int cx = short_line ? 0 : corner(random) / 4, cy = short_line ? 0 : corner(random) / 4;
     const ClipRect clip{cx, cy, cx + 2 * corner(random), cy + 2 * corner(random)};
     screen.set_clip_rectangle(clip.x0, clip.y0, clip.x1, clip.y1);
-    const int bx = corner(random) - 20, by = corner(random) - 20;
+    const int bx = short_line ? 0 : corner(random) - 20, by = short_line ? 0 : corner(random) - 20;
     const ClipRect band{bx, by, bx + corner(random), by + corner(random)};
     double x1 = half_pixels(random) / 2.0, y1 = half_pixels(random) / 2.0;
-    const double x2 = half_pixels(random) / 2.0, y2 = half_pixels(random) / 2.0;
+    double x2 = half_pixels(random) / 2.0, y2 = half_pixels(random) / 2.0;
+    if (short_line) {
+      x1 = std::nearbyint(x1 / 40 - 1), y1 = std::nearbyint(y1 / 40 - 1);
+      x2 = std::nearbyint(x2 / 40 - 1), y2 = std::nearbyint(y2 / 40 - 1);
+    }
     if (far_sometimes(random) == 0) x1 *= 3e7;                 // beyond the banded stepping's reach
     if (far_sometimes(random) == 0) y1 = x1 > 0 ? -0.5 : 0.5;  // halves next to zero
     const int ticks = backend.ticks;

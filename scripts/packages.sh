@@ -2,7 +2,7 @@
 # tests need, and only those that are missing (a fresh Debian 12 machine has none of them).
 velmor_packages=(cmake g++ freeglut3-dev libglew-dev libglu1-mesa-dev libpng-dev libgtest-dev
   googletest libbenchmark-dev xvfb xdotool imagemagick x11-utils clang-format
-  gcc libx11-dev)
+  gcc libx11-dev clang libclang-rt-14-dev)
 
 ensure_packages() {
   local missing=() package

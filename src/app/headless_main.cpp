@@ -3,12 +3,12 @@
 // anyone reproducing a run use it; the run ends when the program waits for a key after the
 // script is used up, when it ends by itself, or at the timeout.
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <future>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -31,9 +31,10 @@ constexpr const char* usage_text =
     "Runs the program from start-up in WORKDIR (default: the current directory) on the keys,\n"
     "then writes the requested outputs. Keys are typed as written; a newline or {enter} is\n"
     "Enter; {esc} {bs} {tab} {up} {down} {left} {right} {home} {end} {pgup} {pgdn} {ins}\n"
-    "{del} {f1}..{f10} name the other keys; {{ is a '{'. The error box is answered No unless\n"
-    "--error-box yes. Exit status: 0 when the run ended, 124 at the timeout (default 60 s),\n"
-    "2 for a usage error, 1 when the program failed or an output could not be written.\n";
+    "{del} {f1}..{f10} name the other keys; {{ is a '{'. A keys file must be a regular file of\n"
+    "at most 4 MiB. The error box is answered No unless --error-box yes. Exit status: 0 when\n"
+    "the run ended, 124 at the timeout (default 60 s), 2 for a usage error, 1 when the program\n"
+    "failed or an output could not be written.\n";
 
 struct Options {
   fs::path dir = ".";
@@ -47,12 +48,30 @@ struct UsageError {
   std::string message;
 };
 
-std::string read_file(const fs::path& file) {
+// A key script longer than this is no script anyone typed: refused rather than read.
+constexpr std::uintmax_t max_keys_file_bytes = 4 << 20;
+
+// Only a regular file (a link to one included) of at most max_keys_file_bytes: a device, a
+// FIFO or a folder would be read without end or block the driver.
+std::string read_keys_file(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (ec || !fs::exists(status)) throw UsageError{"cannot read the keys file " + file.string()};
+  if (!fs::is_regular_file(status)) {
+    throw UsageError{"the keys file is not a regular file: " + file.string()};
+  }
+  const std::string too_large = "the keys file is larger than " +
+                                std::to_string(max_keys_file_bytes >> 20) +
+                                " MiB: " + file.string();
+  if (fs::file_size(file, ec) > max_keys_file_bytes) throw UsageError{too_large};
   std::ifstream in(file, std::ios::binary);
   if (!in) throw UsageError{"cannot read the keys file " + file.string()};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Read no more than the limit allows, should the file grow meanwhile.
+  std::string text(max_keys_file_bytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > max_keys_file_bytes) throw UsageError{too_large};
+  return text;
 }
 
 double parse_timeout(const std::string& text) {
@@ -68,7 +87,7 @@ void set_option(Options& o, const std::string& name, const std::string& value, b
   if (name == "--keys" || name == "--keys-file") {
     if (have_keys) throw UsageError{"give either --keys or --keys-file, once"};
     have_keys = true;
-    o.keys = name == "--keys" ? value : read_file(value);
+    o.keys = name == "--keys" ? value : read_keys_file(value);
   } else if (name == "--dir") {
     o.dir = value;
   } else if (name == "--error-box") {

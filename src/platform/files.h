@@ -40,7 +40,9 @@ class Files {
   void open_text(int number, std::string_view path);
   // Records: a missing file is created empty, never truncated; a missing folder is 76; a
   // length outside 1..32767 is 59. A file that may only be read opens for reading, and
-  // writing to it is 70.
+  // writing to it is 70. A file reached through a symbolic link (itself or a folder of its
+  // path below the root) opens for reading only, writing to it is 75, and a missing one is
+  // 75 rather than created where the link points.
   void open_records(int number, std::string_view path, int record_length);
   // Closing a number that is not open is no error.
   void close(int number);

@@ -27,6 +27,7 @@ struct Files::OpenFile {
   std::filesystem::path path;  // where the record file lies, for replace_records
   int record_length = 0;
   bool writable = false;
+  int write_error = 70;  // raised by a write when not writable
 };
 
 }  // namespace velmor

@@ -104,7 +104,7 @@ bool Files::write_record(int number, double record, std::span<const uint8_t> sou
   const std::optional<off_t> offset = record_position(*file, record, source.size());
   if (!offset) return false;
   if (!file->writable) {
-    errors_.raise(70);
+    errors_.raise(file->write_error);
     return false;
   }
   std::vector<uint8_t> whole(source.begin(), source.end());
@@ -150,7 +150,7 @@ bool Files::replace_records(int number, double first, std::span<const uint8_t> s
   const std::optional<off_t> offset = record_position(*file, first, length);
   if (!offset) return false;
   if (!file->writable) {
-    errors_.raise(70);
+    errors_.raise(file->write_error);
     return false;
   }
   struct stat st {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "platform/rounding.h"
@@ -41,8 +42,9 @@ Screen::Screen(Errors& errors, Backend* backend)
       cells_(static_cast<size_t>(text_columns) * text_rows, ' ') {}
 
 void Screen::new_image() {
-  std::fill(pixels_.begin(), pixels_.end(), 0);
-  std::fill(cells_.begin(), cells_.end(), ' ');
+  // memset, not a byte loop: under the sanitizers a loop checks every byte of the screen.
+  std::memset(pixels_.data(), 0, pixels_.size());
+  std::memset(cells_.data(), ' ', cells_.size());
   palette_ = default_palette();
   clip_ = ClipRect{};
   draw_colour_ = 15;

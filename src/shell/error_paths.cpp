@@ -2,6 +2,7 @@
 
 #include "program.h"
 #include "shell/error_messages.h"
+#include "view/editor_redraw.h"
 #include "view/model_walk.h"
 
 namespace velmor {
@@ -67,6 +68,7 @@ Entry error_path(Program& p) {
   p.errors.path_running = true;
   Store& s = p.store;
   const bool raised_by_error_redraw = s.error_redraw_pending != Flag::off;
+  forget_editor_visit(s);
   error_message_routine(p);
   const ErrorPathExit exit = error_path_exit(p.errors.error_handler_index).value_or(fallback_exit);
   if (exit.file_number != 0) p.files.close(exit.file_number);

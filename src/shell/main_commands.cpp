@@ -40,26 +40,26 @@ Entry palette_load(Program& p) {
   return Entry::enhance_dispatch;
 }
 
-// The view editor is not reachable from here yet: its keywords set what they hand over and
-// show this menu again.
+// "A", "SA", "CA" and "MPA" open the view editor, the last three with a renderer pass after
+// each of its redraws.
 Entry edit_view(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::off, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_sa(Program& p) {
   set_pass_flags(p.store, Flag::on, Flag::off, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_ca(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::on, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_mpa(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::off, Flag::on);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry load(Program&) {

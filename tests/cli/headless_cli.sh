@@ -113,9 +113,10 @@ status=0
 tail -n1 "$work/q.txt" | grep -q '^Press any key to continue' ||
   fail "after QT the bottom row does not ask for a key"
 
-# --- a timeout stops the run, still writes the outputs, and exits 124: two million typed and
-# erased characters at the menu prompt take far longer than 50 ms ---
-(set +o pipefail && yes 'a{bs}' | head -n 2000000 | tr -d '\n' >"$work/long.keys")
+# --- a timeout stops the run, still writes the outputs, and exits 124: 800,000 typed and
+# erased characters at the menu prompt (a keys file just under 4 MiB) take far longer than
+# 50 ms ---
+(set +o pipefail && yes 'a{bs}' | head -n 800000 | tr -d '\n' >"$work/long.keys")
 status=0
 "$driver" --dir "$dir" --keys-file "$work/long.keys" --timeout 0.05 --raw "$work/t.raw" \
   2>"$work/t.err" || status=$?

@@ -171,15 +171,17 @@ TEST_F(Capture, SameBytesAsRecordByRecordOverALargerFile) {
 // The worst case (a run of its own for every pixel of a column) and a larger file over a
 // smaller one: the file grows to the new capture.
 TEST_F(Capture, EveryPixelARunOfItsOwn) {
-  t.dir.write("data/ref.cap", std::string(600, 'x'));
   t.dir.write("data/all.cap", std::string(600, 'x'));
   for (int y = 0; y <= 1020; ++y) {
     for (int x = 0; x <= 1360; ++x) screen().set_pixel(x, y, (y % 2) * 200 + x % 3);
   }
-  save_record_by_record(cap("ref"));
   save("all");
-  EXPECT_EQ(file_bytes(cap("all")), file_bytes(cap("ref")));
-  EXPECT_EQ(file_bytes(cap("all")).size(), 1360u * 1019 * 6);
+  const std::vector<Record> records = records_of(file_bytes(cap("all")));
+  ASSERT_EQ(records.size(), 1360u * 1019);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int x = static_cast<int>(i / 1019) + 1, y = static_cast<int>(i % 1019) + 1;
+    ASSERT_EQ(records[i], (Record{0, (y % 2) * 200 + x % 3, 1})) << "x " << x << " y " << y;
+  }
 }
 
 // Saved, cleared and shown: columns 1..1360, rows 1..1019 come back exactly, also under the

@@ -322,11 +322,12 @@ TEST_F(Hatching, ShortcutsOnTheDrawingAreaDrawWhatTheLinesDraw) {
   rectangle_plane(2, -3000.5f, 17.25f, 4000.0f, 1900.0f);
   rectangle_plane(3, 1360.0f, 0.0f, 0.0f, 1020.0f);
   const HatchFillMode saved = hatch_fill_mode();
-  std::vector<uint8_t> pictures[2];
-  for (int way = 0; way < 2; ++way) {
+  // Line by line, with the shortcuts on one thread, with them in bands on three.
+  std::vector<uint8_t> pictures[3];
+  for (int way = 0; way < 3; ++way) {
     HatchFillMode mode = saved;
-    mode.shortcuts = way == 0;
-    mode.threads = 3;
+    mode.shortcuts = way != 0;
+    mode.threads = way == 1 ? 1 : 3;
     mode.parallel_from_steps = 0;
     set_hatch_fill_mode(mode);
     program.screen.new_image();
@@ -338,7 +339,8 @@ TEST_F(Hatching, ShortcutsOnTheDrawingAreaDrawWhatTheLinesDraw) {
     pictures[way] = program.screen.pixels();
   }
   set_hatch_fill_mode(saved);
-  EXPECT_TRUE(pictures[0] == pictures[1]);
+  EXPECT_TRUE(pictures[1] == pictures[0]);
+  EXPECT_TRUE(pictures[2] == pictures[0]);
 }
 
 TEST_F(Hatching, EdgeHatchWritesTheLastLineAndDrawsNothingForNoCount) {

@@ -2,7 +2,6 @@
 // pass, and the painted pixels against a plain outline-and-fill of the same corners.
 #include "paint/quad_paint.h"
 
-#include <deque>
 #include <random>
 
 #include "support/yes_box.h"
@@ -75,12 +74,11 @@ TEST(HelperColour, OneAboveThePaintColourAnd254ForWhatWouldBe256) {
 // screen's lines, then a 4-connected fill that visits pixel by pixel.
 void plain_fill(Screen& screen, int sx, int sy, int colour) {
   const ClipRect clip = screen.clip_rectangle();
-  if (sx < clip.x0 || sx > clip.x1 || sy < clip.y0 || sy > clip.y1) return;
   std::vector<uint8_t> seen(static_cast<size_t>(screen_width) * screen_height, 0);
-  std::deque<std::pair<int, int>> todo{{sx, sy}};
+  std::vector<std::pair<int, int>> todo{{sx, sy}};
   while (!todo.empty()) {
-    const auto [x, y] = todo.front();
-    todo.pop_front();
+    const auto [x, y] = todo.back();
+    todo.pop_back();
     if (x < clip.x0 || x > clip.x1 || y < clip.y0 || y > clip.y1) continue;
     uint8_t& mark = seen[static_cast<size_t>(y) * screen_width + x];
     if (mark || screen.pixel(x, y) == colour) continue;
@@ -141,15 +139,13 @@ TEST_F(QuadPaint, SamePixelsAsThePlainOutlineAndFill) {
   };
   std::mt19937 random(7);
   for (const auto& shape : shapes) {
-    screen().set_clip_rectangle(0, 0, 1360, 1020, 3);
+    // The same picture on both screens.
+    for (Screen* on : {&screen(), &plain}) on->set_clip_rectangle(0, 0, 1360, 1020, 3);
     for (int n = 0; n < 20000; ++n) {
-      screen().set_pixel(random() % 1361, random() % 1021, std::vector<int>{7, 8, 5}[random() % 3]);
+      const int x = static_cast<int>(random() % 1361), y = static_cast<int>(random() % 1021);
+      const int colour = std::vector<int>{7, 8, 5}[random() % 3];
+      for (Screen* on : {&screen(), &plain}) on->set_pixel(x, y, colour);
     }
-    plain.set_clip_rectangle(0, 0, screen_width - 1, screen_height - 1);
-    for (int y = 0; y < screen_height; ++y) {
-      for (int x = 0; x < screen_width; ++x) plain.set_pixel(x, y, screen().pixel(x, y));
-    }
-    plain.set_clip_rectangle(0, 0, 1360, 1020);
     place(shape.x, shape.y);
     run(Entry::paint_quad_command, "1\n2\n3\n4\n7\n");
     float x[4], y[4];  // in the order the command chose

@@ -113,12 +113,13 @@ TEST(EnhanceScenario, TheQuitNoteSavesOrEndsTheProgram) {
 }
 
 TEST(EnhanceScenario, MainGpAndEnhanceGpReachThePaletteLoadFromTheirMenus) {
-  HeadlessSession main_gp(fixture, "GP\n");
+  HeadlessSession main_gp(fixture, "GP\nramp\n");
   ASSERT_EQ(main_gp.run(), RunEnd::script_used_up);
   EXPECT_EQ(main_gp.program.store.palette_caller, 1);
   EXPECT_EQ(main_gp.program.store.command_string, "");
+  expect_main_menu_waiting(main_gp);
 
-  HeadlessSession enhance_gp(fixture, "EN\ngp\n");
+  HeadlessSession enhance_gp(fixture, "EN\ngp\nramp\n");
   ASSERT_EQ(enhance_gp.run(), RunEnd::script_used_up);
   EXPECT_EQ(enhance_gp.program.store.palette_caller, 2);
   expect_enhance_menu_waiting(enhance_gp);

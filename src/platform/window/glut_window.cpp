@@ -1,16 +1,23 @@
 // The window, as small as a window can be: each new frame is converted to RGBA and uploaded
 // as one texture, drawn scaled to the window with its proportions kept; the blinking input
-// cursor and the error box are drawn over it, never into the program's image. A timer at
-// display rate looks for new frames, a new title and the end of the program thread.
+// cursor and the error box are drawn over it, never into the program's image. Nothing polls:
+// the program thread wakes the window with an expose event sent on a connection of its own
+// when it has published something, and while the input cursor shows, one timer per blink
+// phase redraws just the cursor's cell and copies it to the screen. At rest the window thus
+// costs two small redraws a second and the program thread nothing.
 #include "platform/window/glut_window.h"
 
 // GLEW must come before any other GL header.
 #include <GL/glew.h>
 
 #include <GL/freeglut.h>
+#include <GL/glx.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,7 +33,6 @@ namespace {
 // A power-of-two texture holds the frame on any OpenGL version.
 constexpr int texture_width = 2048;
 constexpr int texture_height = 1024;
-constexpr int tick_ms = 16;
 constexpr int blink_ms = 400;
 void* const box_font = GLUT_BITMAP_9_BY_15;
 constexpr float box_line_height = 20;
@@ -43,12 +49,53 @@ struct WindowState {
   std::array<Rgb6, 256> palette{};
   std::vector<uint8_t> rgba = std::vector<uint8_t>(size_t{screen_width} * screen_height * 4);
   float width = screen_width, height = screen_height;
-  // What the last display drew, so the timer redraws only on a change.
+  // What the last display drew, so the blink timer redraws only on a change.
   bool cursor_shown = false;
   int cursor_row = 0, cursor_column = 0;
   uint64_t question_shown = 0;
+  bool blink_timer_pending = false;
+  // Copies a rectangle of the back buffer to the window (GLX_MESA_copy_sub_buffer); without
+  // it a blink redraws the whole window.
+  PFNGLXCOPYSUBBUFFERMESAPROC copy_sub_buffer = nullptr;
 };
 WindowState state;
+
+// The program thread's way to wake the window thread out of its wait for X events: an expose
+// event sent on a connection of its own (Xlib connections are not shared between threads),
+// at most one outstanding until the window has looked at what changed.
+struct Waker {
+  std::mutex mutex;
+  Display* display = nullptr;
+  Window window = 0;
+  bool pending = false;
+
+  void wake() {
+    std::lock_guard lock(mutex);
+    if (display == nullptr || window == 0 || pending) return;
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xexpose.type = Expose;
+    event.xexpose.display = display;
+    event.xexpose.window = window;
+    XSendEvent(display, window, False, ExposureMask, &event);
+    XFlush(display);
+    pending = true;
+  }
+  // Called by the window thread before it reads the shared state, so that a change made after
+  // that read wakes it again.
+  void taken() {
+    std::lock_guard lock(mutex);
+    pending = false;
+  }
+  // No event may go to a window that is about to be destroyed.
+  void stop() {
+    std::lock_guard lock(mutex);
+    window = 0;
+    if (display != nullptr) XCloseDisplay(display);
+    display = nullptr;
+  }
+};
+Waker waker;
 
 struct Placement {
   float x, y, scale;
@@ -95,6 +142,25 @@ bool cursor_blink_on() {
   return (glutGet(GLUT_ELAPSED_TIME) / blink_ms) % 2 == 0;
 }
 
+void on_blink(int);
+
+// One timer at a time, due when the blink changes phase; none while no cursor shows.
+void arm_blink_timer() {
+  if (state.blink_timer_pending || !state.backend->input_cursor().visible) return;
+  state.blink_timer_pending = true;
+  glutTimerFunc(static_cast<unsigned>(blink_ms - glutGet(GLUT_ELAPSED_TIME) % blink_ms), on_blink,
+                0);
+}
+
+void set_projection() {
+  glViewport(0, 0, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, state.width, state.height, 0, -1, 1);  // y grows downward, as on the screen
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
 // An underline in the bottom two pixel rows of the cell, inverting what lies under it so it
 // shows on any colour.
 void draw_cursor(const Placement& p, int row, int column) {
@@ -134,14 +200,17 @@ void draw_question(const ErrorQuestion& q) {
   }
 }
 
+// Everything the program thread may have changed is looked at here: a wake, a real expose, a
+// reshape and an answered box all come through the display callback.
 void on_display() {
+  waker.taken();
+  if (state.backend->finished()) {
+    glutLeaveMainLoop();
+    return;
+  }
+  if (const auto title = state.backend->take_title()) glutSetWindowTitle(title->c_str());
   upload_new_frame();
-  glViewport(0, 0, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, state.width, state.height, 0, -1, 1);  // y grows downward, as on the screen
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  set_projection();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   const Placement p = frame_placement();
@@ -154,6 +223,61 @@ void on_display() {
   state.question_shown = question ? question->serial : 0;
   if (question) draw_question(*question);
   glutSwapBuffers();
+  arm_blink_timer();
+}
+
+// The cursor's cell (with a pixel of margin against rounding) in GL window coordinates,
+// which count rows from the bottom.
+struct CellRect {
+  int x, y, width, height;
+};
+
+CellRect cursor_cell(const Placement& p, int row, int column) {
+  const float left = p.x + float(cell_size * (column - 1)) * p.scale;
+  const float top = p.y + float(cell_size * (row - 1)) * p.scale;
+  const float size = cell_size * p.scale;
+  const int x = int(std::floor(left)) - 1;
+  const int y = int(std::floor(state.height - (top + size))) - 1;
+  return {x, y, int(std::ceil(size)) + 3, int(std::ceil(size)) + 3};
+}
+
+// A blink: only the cursor's cell is drawn (the frame under it, then the cursor if it shows)
+// and copied to the window; the rest of the window keeps what the last display put there.
+void redraw_cursor_cell(const InputCursor& cursor, bool shown) {
+  const Placement p = frame_placement();
+  const CellRect r = cursor_cell(p, cursor.row, cursor.column);
+  set_projection();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(r.x, r.y, r.width, r.height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  draw_frame(p);
+  if (shown) draw_cursor(p, cursor.row, cursor.column);
+  glDisable(GL_SCISSOR_TEST);
+  state.copy_sub_buffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.width,
+                        r.height);
+  state.cursor_shown = shown;
+}
+
+void on_blink(int) {
+  state.blink_timer_pending = false;
+  if (state.gone) return;
+  glutSetWindow(state.id);
+  const InputCursor cursor = state.backend->input_cursor();
+  if (!cursor.visible) return;
+  const bool shown = cursor_blink_on();
+  const bool only_the_blink = state.have_frame && !state.backend->has_new_frame() &&
+                              !state.backend->open_question() && state.question_shown == 0 &&
+                              cursor.row == state.cursor_row &&
+                              cursor.column == state.cursor_column;
+  if (shown != state.cursor_shown) {
+    if (only_the_blink && state.copy_sub_buffer != nullptr) {
+      redraw_cursor_cell(cursor, shown);
+    } else {
+      glutPostRedisplay();
+    }
+  }
+  arm_blink_timer();
 }
 
 void on_reshape(int width, int height) {
@@ -165,8 +289,10 @@ void on_reshape(int width, int height) {
 // While the error box is open, keys answer it and reach nothing else.
 void deliver(bool special, int key) {
   if (state.backend->open_question()) {
-    if (!special && (key == 'y' || key == 'Y')) state.backend->answer_box(true);
-    if (!special && (key == 'n' || key == 'N')) state.backend->answer_box(false);
+    bool answered = false;
+    if (!special && (key == 'y' || key == 'Y')) answered = state.backend->answer_box(true);
+    if (!special && (key == 'n' || key == 'N')) answered = state.backend->answer_box(false);
+    if (answered) glutPostRedisplay();  // the box goes at once
     return;
   }
   state.backend->key_pressed(program_key(special, key));
@@ -180,31 +306,28 @@ void on_special_key(int key, int, int) {
 }
 
 void on_close() {
+  waker.stop();
   state.gone = true;
   state.backend->window_closed();
 }
 
-bool display_out_of_date() {
-  if (state.backend->has_new_frame()) return true;
-  const InputCursor cursor = state.backend->input_cursor();
-  const bool cursor_shown = cursor.visible && cursor_blink_on();
-  if (cursor_shown != state.cursor_shown) return true;
-  if (cursor_shown && (cursor.row != state.cursor_row || cursor.column != state.cursor_column)) {
-    return true;
-  }
-  const auto question = state.backend->open_question();
-  return (question ? question->serial : 0) != state.question_shown;
+// The program thread's connection for waking this one, aimed at the window just created.
+void start_waker() {
+  const char* name = DisplayString(glXGetCurrentDisplay());
+  waker.display = XOpenDisplay(name);
+  if (waker.display == nullptr) throw std::runtime_error("cannot open a second X connection");
+  waker.window = glXGetCurrentDrawable();
+  state.backend->set_waker([] { waker.wake(); });
 }
 
-void on_tick(int) {
-  if (state.gone || state.backend->finished()) {
-    glutLeaveMainLoop();
+void find_copy_sub_buffer() {
+  Display* display = glXGetCurrentDisplay();
+  const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+  if (extensions == nullptr || std::strstr(extensions, "GLX_MESA_copy_sub_buffer") == nullptr) {
     return;
   }
-  glutSetWindow(state.id);
-  if (const auto title = state.backend->take_title()) glutSetWindowTitle(title->c_str());
-  if (display_out_of_date()) glutPostRedisplay();
-  glutTimerFunc(tick_ms, on_tick, 0);
+  state.copy_sub_buffer = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
+      glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }
 
 void create_texture() {
@@ -243,11 +366,13 @@ void open_glut_window(int& argc, char** argv, WindowBackend& backend) {
   glutKeyboardFunc(on_key);
   glutSpecialFunc(on_special_key);
   glutCloseFunc(on_close);
-  glutTimerFunc(tick_ms, on_tick, 0);
+  find_copy_sub_buffer();
+  start_waker();
 }
 
 void run_glut_loop() {
   glutMainLoop();
+  waker.stop();
   // Let GL and the X connection go in order, not at process exit under a running driver.
   if (!state.gone) {
     glDeleteTextures(1, &state.texture);

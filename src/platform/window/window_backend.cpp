@@ -9,8 +9,6 @@ namespace {
 
 // While the program draws, at most one frame per display refresh.
 constexpr auto publish_interval = std::chrono::milliseconds(16);
-// How long a wait for a key sleeps when no key comes; a key or a closed window wakes it early.
-constexpr auto idle_sleep = std::chrono::milliseconds(30);
 
 }  // namespace
 
@@ -29,6 +27,7 @@ void WindowBackend::publish(const Screen& screen) {
   }
   last_publish_ = std::chrono::steady_clock::now();
   drawn_since_publish_ = false;
+  wake();
 }
 
 void WindowBackend::frame_tick(const Screen& screen) {
@@ -39,7 +38,8 @@ void WindowBackend::frame_tick(const Screen& screen) {
 }
 
 // Every change of the screen ticks, so a wait publishes only what is new: a frame the window
-// already shows would cost it a conversion and an upload for nothing.
+// already shows would cost it a conversion and an upload for nothing. Then it sleeps until a
+// key arrives or the window closes: nothing else can end a wait for a key.
 void WindowBackend::idle(const Screen& screen) {
   end_if_closed();
   last_screen_ = &screen;
@@ -48,20 +48,31 @@ void WindowBackend::idle(const Screen& screen) {
   }
   {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, idle_sleep, [&] { return closed_ || key_serial_ != keys_seen_; });
+    changed_.wait(lock, [&] { return closed_ || key_serial_ != keys_seen_; });
     keys_seen_ = key_serial_;
   }
   end_if_closed();
 }
 
 void WindowBackend::set_window_title(std::string_view title) {
-  std::lock_guard lock(mutex_);
-  new_title_ = std::string(title);
+  {
+    std::lock_guard lock(mutex_);
+    new_title_ = std::string(title);
+  }
+  wake();
 }
 
 void WindowBackend::set_input_cursor(bool visible, int row, int column) {
-  std::lock_guard lock(mutex_);
-  cursor_ = {visible, row, column};
+  {
+    std::lock_guard lock(mutex_);
+    const InputCursor cursor{visible, row, column};
+    if (cursor.visible == cursor_.visible && cursor.row == cursor_.row &&
+        cursor.column == cursor_.column) {
+      return;
+    }
+    cursor_ = cursor;
+  }
+  wake();
 }
 
 bool WindowBackend::ask_continue(int number, std::string_view text) {
@@ -71,6 +82,9 @@ bool WindowBackend::ask_continue(int number, std::string_view text) {
   std::unique_lock lock(mutex_);
   question_ = ErrorQuestion{++questions_asked_, number, std::string(text)};
   answer_.reset();
+  lock.unlock();
+  wake();
+  lock.lock();
   changed_.wait(lock, [&] { return closed_ || answer_.has_value(); });
   const bool yes = answer_.value_or(false);
   question_.reset();
@@ -87,6 +101,7 @@ void WindowBackend::program_finished(int exit_status) {
     exit_status_ = exit_status;
   }
   changed_.notify_all();
+  wake();
 }
 
 void WindowBackend::key_pressed(std::string key) {

@@ -2,7 +2,9 @@
 // copies of the screen, the title, the input cursor and error-box questions; the window thread
 // takes the newest of each, delivers keys and answers, and reports a closed window. Every
 // shared member is guarded by one mutex held only for swaps and small copies, so neither side
-// ever waits for the other's work. Knows nothing of GL or GLUT.
+// ever waits for the other's work. Neither side polls: the program thread sleeps until a key
+// comes or the window closes, and wakes the window thread (through the waker the window
+// installs) whenever it has published something new. Knows nothing of GL or GLUT.
 #pragma once
 
 #include <array>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -49,6 +52,9 @@ class WindowBackend : public Backend {
   // --- window thread ---
   // The ring the window's keys go to; set once before either thread starts.
   void attach_ring(KeyRing& ring) { ring_ = &ring; }
+  // Called on the program thread after each new frame, title, cursor, question or the end of
+  // the program; set once before the program thread starts. It must not block.
+  void set_waker(std::function<void()> wake) { wake_ = std::move(wake); }
   void key_pressed(std::string key);
   // Answers the open error box; false when no box is open.
   bool answer_box(bool yes);
@@ -71,11 +77,15 @@ class WindowBackend : public Backend {
  private:
   void publish(const Screen& screen);
   void end_if_closed() const;
+  void wake() const {
+    if (wake_) wake_();
+  }
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::atomic<bool> closed_ = false;
   KeyRing* ring_ = nullptr;
+  std::function<void()> wake_;
 
   // Guarded by mutex_.
   std::vector<uint8_t> frame_pixels_;

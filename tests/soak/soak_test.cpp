@@ -1,0 +1,205 @@
+// The soak: the real program cycle run for a long time on random commands from the Main menu
+// (loads of every sample and of missing models, stored and typed views, shifts, clears, stray
+// keys, ends and fresh starts), with its resident memory sampled all along. It must never
+// crash, hang or trip a sanitizer, and its memory must stay flat: the last quarter of the
+// samples may not lie above the first quarter by more than a small margin.
+//
+// VELMOR_SOAK_SECONDS sets the length (default 3, enough for the test suite; CI runs it for a
+// minute under the sanitizers), VELMOR_SOAK_SEED the random seed (default fixed, so a failure
+// can be replayed).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "app/main_cycle.h"
+#include "platform/headless/headless_backend.h"
+#include "program.h"
+#include "soak_commands.h"
+#include "support/test_program.h"
+
+// Freed memory waits in the address sanitizer's quarantine before it is reused; a small one
+// fills within the first seconds, so that what the soak sees growing is the program's own.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=16";
+}
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double env_number(const char* name, double fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::strtod(text, nullptr) : fallback;
+}
+
+double resident_mib() {
+  long pages_total = 0, pages_resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages_total, &pages_resident) != 2) pages_resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(pages_resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
+}
+
+// The commands that end the program; the soak then starts a fresh one, as a user would.
+std::string quit_keys(soak::Rng&) {
+  return "QT\n ";
+}
+
+// Feeds the program one random command whenever it asks for a key and has none left; once
+// the time is up, the next wait ends the run.
+class SoakBackend : public Backend {
+ public:
+  SoakBackend(uint64_t seed, Clock::time_point end) : rng_(seed), end_(end) {
+    commands_ = soak::main_menu_commands();
+    commands_.push_back({"end and start again", 1, quit_keys});
+    for (const soak::Command& c : commands_) weights_.push_back(c.weight);
+  }
+
+  void frame_tick(const Screen&) override {}
+  void idle(const Screen&) override { throw ProgramEnd{}; }
+  void pump_keys(KeyRing& ring) override {
+    if (ring.size() != 0) return;
+    if (next_key_ == keys_.size()) next_command();
+    if (next_key_ < keys_.size()) {
+      ring.push(keys_[next_key_++]);
+      ++keys_given;
+    }
+  }
+  void set_window_title(std::string_view) override {}
+  void set_input_cursor(bool, int, int) override {}
+  bool ask_continue(int number, std::string_view text) override {
+    ++boxes[std::to_string(number) + " " + std::string(text)];
+    return true;
+  }
+
+  bool time_up() const { return Clock::now() >= end_; }
+
+  std::atomic<uint64_t> keys_given = 0;
+  std::map<std::string, int> commands_run;
+  std::map<std::string, int> boxes;
+  std::vector<double> rss_samples;
+  std::string last_command;
+
+ private:
+  void next_command() {
+    keys_.clear();
+    next_key_ = 0;
+    if (time_up()) return;
+    const Clock::time_point now = Clock::now();
+    if (now - last_sample_ >= std::chrono::milliseconds(100)) {
+      rss_samples.push_back(resident_mib());
+      last_sample_ = now;
+    }
+    std::discrete_distribution<size_t> choose(weights_.begin(), weights_.end());
+    const soak::Command& command = commands_[choose(rng_)];
+    const std::string script = command.keys(rng_);
+    auto keys = parse_key_script(script);
+    if (!keys) {
+      ADD_FAILURE() << "command '" << command.name << "' gave a bad key script: " << script;
+      return;
+    }
+    keys_ = std::move(*keys);
+    ++commands_run[command.name];
+    last_command = std::string(command.name) + ": " + script;
+  }
+
+  soak::Rng rng_;
+  Clock::time_point end_;
+  std::vector<soak::Command> commands_;
+  std::vector<int> weights_;
+  std::vector<std::string> keys_;
+  size_t next_key_ = 0;
+  Clock::time_point last_sample_{};
+};
+
+double median(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last) {
+  std::vector<double> values(first, last);
+  std::nth_element(values.begin(), values.begin() + static_cast<ptrdiff_t>(values.size() / 2),
+                   values.end());
+  return values[values.size() / 2];
+}
+
+TEST(Soak, RandomCommandsKeepTheProgramAliveAndItsMemoryFlat) {
+  const double seconds = env_number("VELMOR_SOAK_SECONDS", 3);
+  const auto seed = static_cast<uint64_t>(env_number("VELMOR_SOAK_SEED", 1789));
+  test::ScratchDir dir;
+  fs::copy(fs::path(VELMOR_SOURCE_DIR) / "data", dir.path() / "data");
+  fs::copy(fs::path(VELMOR_SOURCE_DIR) / "pals", dir.path() / "pals");
+
+  const Clock::time_point start = Clock::now();
+  SoakBackend backend(seed, start + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(seconds)));
+
+  // A command that never asks for the next key is a hang: report it and stop the process.
+  std::atomic<bool> finished = false;
+  std::thread watchdog([&] {
+    uint64_t seen = backend.keys_given;
+    Clock::time_point last_progress = Clock::now();
+    while (!finished) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (backend.keys_given != seen) {
+        seen = backend.keys_given;
+        last_progress = Clock::now();
+      } else if (Clock::now() - last_progress > std::chrono::seconds(30)) {
+        std::cerr << "soak: no key asked for in 30 s (seed " << seed << ") after "
+                  << backend.last_command << std::endl;
+        std::abort();
+      }
+    }
+  });
+
+  int runs = 0;
+  while (!backend.time_up()) {
+    auto program = std::make_unique<Program>(backend);
+    program->files.set_root(dir.path());
+    try {
+      run_main_cycle(*program, Entry::start_up);
+    } catch (const ProgramEnd&) {
+    }
+    ++runs;
+  }
+  finished = true;
+  watchdog.join();
+
+  int total = 0;
+  for (const auto& [name, count] : backend.commands_run) total += count;
+  std::cout << "soak: " << total << " commands, " << backend.keys_given << " keys, " << runs
+            << " program runs in " << seconds << " s (seed " << seed << ")\n";
+  for (const auto& [name, count] : backend.commands_run) {
+    std::cout << "  " << count << " x " << name << "\n";
+  }
+  for (const auto& [text, count] : backend.boxes) {
+    std::cout << "  error box " << text << ": " << count << "\n";
+  }
+  EXPECT_EQ(backend.commands_run.size(), soak::main_menu_commands().size() + 1)
+      << "some commands were never drawn";
+
+  // The first tenth settles the allocators (and the sanitizer's quarantine); of the rest, the
+  // median of the last quarter is compared with that of the first.
+  const std::vector<double>& all = backend.rss_samples;
+  ASSERT_GE(all.size(), 20u) << "too few memory samples; run longer";
+  const std::vector<double> rss(all.begin() + static_cast<ptrdiff_t>(all.size() / 10), all.end());
+  const size_t quarter = rss.size() / 4;
+  const double first = median(rss.begin(), rss.begin() + static_cast<ptrdiff_t>(quarter));
+  const double last = median(rss.end() - static_cast<ptrdiff_t>(quarter), rss.end());
+  std::cout << "soak: resident memory " << first << " MiB in the first quarter, " << last
+            << " MiB in the last (medians of " << quarter << " samples each)\n";
+  EXPECT_LE(last, first * 1.05 + 3.0) << "resident memory grew over the run (seed " << seed << ")";
+}
+
+}  // namespace
+}  // namespace velmor

@@ -5,6 +5,7 @@
 #include "paint/edge_hatch.h"
 #include "paint/ruled_lines.h"
 #include "program.h"
+#include "render/hatch_fill.h"
 #include "view/segment_loop.h"
 
 namespace velmor {
@@ -30,12 +31,10 @@ bool has_lines(float n) {
   return n != 0.0f;
 }
 
-// The hatch fill of four corners in the current colour, no outline: lines between the
-// edges 1-2 and 3-4, then between the edges 1-3 and 2-4.
+// The plane fill of four corners in the current colour (both directions, no outline).
 void fill_corners(Program& p, float c1, float c2, float c3, float c4, float n) {
   if (!has_lines(n)) return;
-  edge_hatch(p, EdgePair{c1, c2, c3, c4}, n);
-  edge_hatch(p, EdgePair{c1, c3, c2, c4}, n);
+  hatch_fill(p, c1, c2, c3, c4, n);
 }
 
 // Section D places 2n scratch points from 801 on: a count above 100 would write over the

@@ -7,8 +7,6 @@
 namespace velmor::macro_test {
 namespace {
 
-constexpr const char* loaded = "G\nS\n1\nEN\n";
-
 TEST(MacroMends, ARunWhosePlaneStepCannotMoveOnFillsItsFirstPlaneOnce) {
   Scene scene;
   for (const char* step : {"0", "-1", "0.00000001"}) {
@@ -16,7 +14,7 @@ TEST(MacroMends, ARunWhosePlaneStepCannotMoveOnFillsItsFirstPlaneOnce) {
     g.a = std::string("1,2,") + step + ",50,1\n";
     g.e = "1,4,51\n";  // drawn only when section A came to its end
     scene.write("data/macro-1.txt", macro_file(group_text(g)));
-    const auto run = scene.run(std::string(loaded) + "MA\n1\n");
+    const auto run = scene.run(std::string(loaded_keys) + "MA\n1\n");
     EXPECT_EQ(plane_centre(*run, 1), 50) << step;
     EXPECT_NE(plane_centre(*run, 2), 50) << step;
     EXPECT_GT(pixels_of(*run, 51), 0) << step;
@@ -31,7 +29,7 @@ TEST(MacroMends, ASectionDThatWouldLeaveTheScratchRangeIsRefusedBeforeDrawing) {
     Group g;
     g.d = std::string("1,3,2,4,") + n + ",60\n";
     scene.write("data/macro-1.txt", macro_file(group_text(g)));
-    const auto run = scene.run(std::string(loaded) + "MA\n1\n");
+    const auto run = scene.run(std::string(loaded_keys) + "MA\n1\n");
     EXPECT_EQ(panel(*run, 110), padded("subscript out of range")) << n;
     EXPECT_EQ(pixels_of(*run, 60), 0) << n;
     const Store& s = run->program.store;
@@ -47,7 +45,7 @@ TEST(MacroMends, LineCountsOfZeroDrawNothing) {
   g.b = "1,52\n";
   g.c = "1,2,3,4,0,53\n";
   scene.write("data/macro-1.txt", macro_file(group_text(g), 0, 0));
-  const auto run = scene.run(std::string(loaded) + "CLS\nMA\n1\n");
+  const auto run = scene.run(std::string(loaded_keys) + "CLS\nMA\n1\n");
   for (int colour : {50, 51, 52, 53}) EXPECT_EQ(pixels_of(*run, colour), 0) << colour;
   expect_enhance_menu_waiting(*run);
   expect_run_over(*run);
@@ -69,10 +67,10 @@ TEST(MacroMends, AnUnknownTypeToBeLoadedEndsTheRunOnce) {
     g.show = c.show;
     g.e = "1,4,51\n";
     scene.write("data/macro-1.txt", macro_file(group_text(g)));
-    const auto before = scene.run(loaded);
-    const auto waiting = scene.run(std::string(loaded) + "MA\n1\n");
+    const auto before = scene.run(loaded_keys);
+    const auto waiting = scene.run(std::string(loaded_keys) + "MA\n1\n");
     EXPECT_EQ(panel(*waiting, 110), padded("bad file name"));
-    const auto run = scene.run(std::string(loaded) + "MA\n1\n ");
+    const auto run = scene.run(std::string(loaded_keys) + "MA\n1\n ");
     expect_enhance_menu_waiting(*run);
     expect_run_over(*run);
     EXPECT_EQ(drawing_area(*run), drawing_area(*before));
@@ -87,7 +85,7 @@ TEST(MacroMends, AGroupThatLoadsNothingMayNameAnyType) {
   Group drawn;
   drawn.e = "1,4,51\n";
   scene.write("data/macro-1.txt", macro_file(group_text(nothing) + group_text(drawn)));
-  const auto run = scene.run(std::string(loaded) + "MA\n1\n");
+  const auto run = scene.run(std::string(loaded_keys) + "MA\n1\n");
   EXPECT_GT(pixels_of(*run, 51), 0);
   expect_enhance_menu_waiting(*run);
   expect_run_over(*run);
@@ -103,9 +101,9 @@ TEST(MacroMends, AnErrorInAReloadEndsTheRun) {
   Group later;
   later.e = "1,4,51\n";
   scene.write("data/macro-1.txt", macro_file(group_text(missing) + group_text(later)));
-  const auto waiting = scene.run(std::string(loaded) + "MA\n1\n");
+  const auto waiting = scene.run(std::string(loaded_keys) + "MA\n1\n");
   EXPECT_EQ(panel(*waiting, 110), padded("file not found"));
-  const auto run = scene.run(std::string(loaded) + "MA\n1\n \nH1\nS\n1\n");
+  const auto run = scene.run(std::string(loaded_keys) + "MA\n1\n \nH1\nS\n1\n");
   expect_enhance_menu_waiting(*run);
   expect_run_over(*run);
   EXPECT_EQ(pixels_of(*run, 52), 0);
@@ -150,12 +148,12 @@ TEST(MacroMends, MgWhileARunIsPausedEndsTheRun) {
   scene.write("data/macro-g.txt",
               "S-1.txt\n1\n1\nA\n0,0,0,0,0\nB\n0,0\nC\n0,0,0,0,0,0\n"
               "D\n0,0,0,0,0,0\nE\n0,0,0\n");
-  const auto paused_run = scene.run(std::string(loaded) + "MA\n1\n");
+  const auto paused_run = scene.run(std::string(loaded_keys) + "MA\n1\n");
   EXPECT_EQ(paused_run->program.store.macro_state, MacroState::render_running);
   EXPECT_TRUE(paused_run->program.files.is_open(1));
-  const auto waiting = scene.run(std::string(loaded) + "MA\n1\nMG\n");
+  const auto waiting = scene.run(std::string(loaded_keys) + "MA\n1\nMG\n");
   EXPECT_EQ(panel(*waiting, 110), padded("unknow error"));
-  const auto run = scene.run(std::string(loaded) + "MA\n1\nMG\n \nH1\nS\n1\n");
+  const auto run = scene.run(std::string(loaded_keys) + "MA\n1\nMG\n \nH1\nS\n1\n");
   expect_enhance_menu_waiting(*run);
   expect_run_over(*run);
   EXPECT_EQ(pixels_of(*run, 51), 0);

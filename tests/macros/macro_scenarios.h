@@ -19,6 +19,9 @@ namespace velmor::macro_test {
 
 namespace fs = std::filesystem;
 
+// The fixture model loaded from the Main menu and the Enhance menu waiting.
+inline constexpr const char* loaded_keys = "G\nS\n1\nEN\n";
+
 // A run that has not ended by then is stopped at its next drawn line or key wait.
 constexpr auto run_time_limit = std::chrono::seconds(20);
 

@@ -6,13 +6,11 @@
 namespace velmor::macro_test {
 namespace {
 
-constexpr const char* loaded = "G\nS\n1\nEN\n";
-
 TEST(MacroScenario, AFirstHeaderGroupendChangesNothing) {
   Scene scene;
   scene.write("data/macro-1.txt", macro_file(""));
-  const auto before = scene.run(loaded);
-  const auto after = scene.run(std::string(loaded) + "MA\n1\n");
+  const auto before = scene.run(loaded_keys);
+  const auto after = scene.run(std::string(loaded_keys) + "MA\n1\n");
   expect_enhance_menu_waiting(*after);
   expect_run_over(*after);
   EXPECT_EQ(drawing_area(*after), drawing_area(*before));
@@ -26,12 +24,12 @@ TEST(MacroScenario, RenderModeFourThenSectionBOverTheRendering) {
   g.b = "2,77\n";
   scene.write("data/macro-2.txt", macro_file(group_text(g)));
 
-  const auto rendered = scene.run(std::string(loaded) + "MA\n1\n");
+  const auto rendered = scene.run(std::string(loaded_keys) + "MA\n1\n");
   EXPECT_EQ(plane_centre(*rendered, 1), 255);
   EXPECT_EQ(plane_centre(*rendered, 2), 255);
   expect_run_over(*rendered);
 
-  const auto recoloured = scene.run(std::string(loaded) + "MA\n2\n");
+  const auto recoloured = scene.run(std::string(loaded_keys) + "MA\n2\n");
   EXPECT_EQ(plane_centre(*recoloured, 1), 255);
   EXPECT_EQ(plane_centre(*recoloured, 2), 77);
   expect_enhance_menu_waiting(*recoloured);
@@ -48,10 +46,10 @@ TEST(MacroScenario, TheShowFlagDrawsTheWireFrameBeforeSectionE) {
   g.show = 1;
   scene.write("data/macro-2.txt", macro_file(group_text(g)));
   // CLS first: only what the run draws is on the picture. Group 1 of S-1 is drawn in 10.
-  const auto hidden = scene.run(std::string(loaded) + "CLS\nMA\n1\n");
+  const auto hidden = scene.run(std::string(loaded_keys) + "CLS\nMA\n1\n");
   EXPECT_EQ(pixels_of(*hidden, 10), 0);
   EXPECT_GT(pixels_of(*hidden, 99), 100);
-  const auto shown = scene.run(std::string(loaded) + "CLS\nMA\n2\n");
+  const auto shown = scene.run(std::string(loaded_keys) + "CLS\nMA\n2\n");
   EXPECT_GT(pixels_of(*shown, 10), 500);
   // The diagonal of section E crosses the middle of plane 1 after the wire-frame.
   EXPECT_EQ(pixels_of(*shown, 99), pixels_of(*hidden, 99));
@@ -92,14 +90,14 @@ TEST(MacroScenario, MaTwiceAndMgTwiceDrawAlike) {
               "0,0,0\nS-1.txt\n20\n20\nA\n2,2,1,80,0\n0,0,0,0,0\nB\n1,81\n0,0\nC\n0,0,0,0,0,0\n"
               "D\n1,3,2,4,3,82\n0,0,0,0,0,0\nE\n2,3,83\n0,0,0\n");
   for (const std::string cmd : {"MA\n1\n", "MG\n"}) {
-    const auto once = scene.run(std::string(loaded) + "CLS\n" + cmd);
-    const auto twice = scene.run(std::string(loaded) + "CLS\n" + cmd + "CLS\n" + cmd);
+    const auto once = scene.run(std::string(loaded_keys) + "CLS\n" + cmd);
+    const auto twice = scene.run(std::string(loaded_keys) + "CLS\n" + cmd + "CLS\n" + cmd);
     EXPECT_GT(pixels_of(*once, 1), 0);  // something besides the background
     EXPECT_EQ(drawing_area(*twice), drawing_area(*once)) << cmd;
     expect_enhance_menu_waiting(*twice);
     expect_run_over(*twice);
   }
-  const auto decorated = scene.run(std::string(loaded) + "MG\n");
+  const auto decorated = scene.run(std::string(loaded_keys) + "MG\n");
   EXPECT_EQ(plane_centre(*decorated, 2), 80);
   EXPECT_EQ(plane_centre(*decorated, 1), 81);
   EXPECT_GT(pixels_of(*decorated, 82), 0);

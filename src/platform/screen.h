@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,12 @@ struct Rgb6 {
 // Inclusive pixel rectangle.
 struct ClipRect {
   int x0 = 0, y0 = 0, x1 = screen_width - 1, y1 = screen_height - 1;
+};
+
+// A line from whole-pixel ends.
+struct PixelEnds {
+  int64_t x1, y1, x2, y2;
+  bool operator==(const PixelEnds&) const = default;
 };
 
 // The standard 256-colour VGA palette, 6-bit components.
@@ -74,6 +81,8 @@ class Screen {
   // lines of one colour can be drawn in parts and published once. Several threads may draw at
   // once, each into its own band, while nothing else uses the screen.
   void draw_line_in(const ClipRect& band, double x1, double y1, double x2, double y2);
+  // The same for many lines from whole-pixel ends (quickest within 2^28 of the origin).
+  void draw_lines_in(const ClipRect& band, std::span<const PixelEnds> lines);
   // Offers the screen to the back end, as every drawing operation does when it ends.
   void frame_tick() { tick(); }
   // 4-connected region around the seed bounded by pixels of the border colour, within the
@@ -122,6 +131,7 @@ class Screen {
   void advance_row();
   void scroll_text_area();
   void fill_rect(const ClipRect& r, uint8_t colour);
+  ClipRect band_in_clip(const ClipRect& band) const;
   void blank_cells_inside(const ClipRect& r);
 
   Errors& errors_;

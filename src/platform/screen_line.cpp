@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/rounding.h"
 #include "platform/screen.h"
@@ -165,86 +167,138 @@ void draw_clipped(double x1, double y1, double x2, double y2, const ClipRect& cl
 constexpr int64_t quick_reach = int64_t{1} << 28;
 constexpr int64_t quick_offset = int64_t{1} << 29;
 
-struct QuickLine {
-  int64_t major1, minor1, major2, minor2;
+int64_t floor_div(int64_t a, int64_t b) {  // b > 0
+  return a / b - (a % b != 0 && a < 0 ? 1 : 0);
+}
+int64_t ceil_div(int64_t a, int64_t b) {  // b > 0
+  return -floor_div(-a, b);
+}
+
+// The steps of one line that set pixels inside a clip: `count` steps from the major coordinate
+// `first` in direction `dir`, the minor coordinate starting at `minor` with the remainder
+// `rest` of its rounding (out of two_n), which moves by `step` a step (down when `falling`).
+struct Walk {
+  int64_t first, count, dir;
+  int64_t minor, rest, two_n, step;
+  bool falling;
+  bool reaches_zero;  // the minor coordinate comes to 0, where -1/2 is no pixel
 };
 
-// One line with the major axis along x (x_major) or y, inside `clip`.
-void quick_steps(const QuickLine& l, bool x_major, const ClipRect& clip, uint8_t colour,
-                 uint8_t* pixels) {
-  const int64_t lo = x_major ? clip.x0 : clip.y0, hi = x_major ? clip.x1 : clip.y1;
-  const int64_t minor_lo = x_major ? clip.y0 : clip.x0, minor_hi = x_major ? clip.y1 : clip.x1;
-  const auto at = [&](int64_t major, int64_t minor) {
-    return x_major ? minor * screen_width + major : major * screen_width + minor;
-  };
-  const int64_t n = std::abs(l.major2 - l.major1);
+std::optional<Walk> walk_of(int64_t major1, int64_t minor1, int64_t major2, int64_t minor2,
+                            int64_t lo, int64_t hi, int64_t minor_lo, int64_t minor_hi) {
+  const int64_t n = std::abs(major2 - major1);
   if (n == 0) {
-    if (l.major1 >= lo && l.major1 <= hi && l.minor1 >= minor_lo && l.minor1 <= minor_hi) {
-      pixels[at(l.major1, l.minor1)] = colour;
-    }
-    return;
+    if (major1 < lo || major1 > hi || minor1 < minor_lo || minor1 > minor_hi) return std::nullopt;
+    return Walk{major1, 1, 1, minor1, 0, 2, 0, false, false};
   }
-  const int64_t dir = l.major2 > l.major1 ? 1 : -1;
-  const int64_t first = dir > 0 ? std::max(l.major1, lo) : std::min(l.major1, hi);
-  const int64_t last = dir > 0 ? std::min(l.major2, hi) : std::max(l.major2, lo);
-  if (dir > 0 ? first > last : first < last) return;
-  const bool falling = l.minor2 < l.minor1;
-  const int64_t rise = std::abs(l.minor2 - l.minor1);
-  const int64_t two_n = 2 * n, step = 2 * rise;
-  const int64_t count = std::abs(last - first) + 1;
-  // (2v + 1) n at the step i, with v shifted by quick_offset: the minor coordinate and the
-  // remainder of its rounding.
-  const auto numerator = [&](int64_t i) {
-    const int64_t moved = i * step;
-    return 2 * (l.minor1 + quick_offset) * n + (falling ? -moved : moved) + n;
-  };
-  const int64_t i_first = std::abs(first - l.major1);
-  const int64_t a = numerator(i_first);
-  int64_t minor = a / two_n - quick_offset;
-  int64_t rest = a % two_n;
-  const int64_t minor_last = numerator(i_first + count - 1) / two_n - quick_offset;
-  const int64_t minor_step = falling ? -1 : 1;
+  const int64_t dir = major2 > major1 ? 1 : -1;
+  const bool falling = minor2 < minor1;
+  const int64_t two_n = 2 * n, step = 2 * std::abs(minor2 - minor1);
+  // (2v + 1) n at the step i, v shifted by quick_offset: its quotient by 2n is the minor
+  // coordinate (shifted), its remainder that of the rounding. The minor coordinate is at least
+  // m from the first step where it reaches above(m), and at most m before it reaches
+  // above(m + 1).
+  const int64_t start = 2 * (minor1 + quick_offset) * n + n;
+  const auto numerator = [&](int64_t i) { return falling ? start - i * step : start + i * step; };
+  const auto above = [&](int64_t m) { return two_n * (m + quick_offset); };
 
-  const int64_t low = std::min(minor, minor_last), high = std::max(minor, minor_last);
-  if (low >= std::max<int64_t>(minor_lo, 1) && high <= minor_hi) {
-    // Every pixel inside: no test per step, and a level line is one run.
-    int64_t p = at(first, minor);
-    const int64_t along = x_major ? dir : dir * screen_width;
-    const int64_t across = x_major ? minor_step * screen_width : minor_step;
-    if (rise == 0 && x_major) {
-      std::fill_n(pixels + (dir > 0 ? p : p - (count - 1)), count, colour);
-      return;
-    }
+  // Steps whose major coordinate lies inside ...
+  int64_t i_from = std::max<int64_t>(0, dir > 0 ? lo - major1 : major1 - hi);
+  int64_t i_to = std::min<int64_t>(n, dir > 0 ? hi - major1 : major1 - lo);
+  // ... and whose minor coordinate does.
+  if (step == 0) {
+    const int64_t minor = start / two_n - quick_offset;
+    if (minor < minor_lo || minor > minor_hi) return std::nullopt;
+  } else if (!falling) {
+    i_from = std::max(i_from, ceil_div(above(minor_lo) - start, step));
+    i_to = std::min(i_to, ceil_div(above(minor_hi + 1) - start, step) - 1);
+  } else {
+    i_from = std::max(i_from, floor_div(start - above(minor_hi + 1), step) + 1);
+    i_to = std::min(i_to, floor_div(start - above(minor_lo), step));
+  }
+  if (i_from > i_to) return std::nullopt;
+  const int64_t a = numerator(i_from);
+  const int64_t minor = a / two_n - quick_offset;
+  const int64_t last_minor = numerator(i_to) / two_n - quick_offset;
+  return Walk{major1 + dir * i_from,
+              i_to - i_from + 1,
+              dir,
+              minor,
+              a % two_n,
+              two_n,
+              step,
+              falling,
+              std::min(minor, last_minor) <= 0};
+}
+
+// The steps of a walk, one after the other.
+template <class At>
+void take_walk(const Walk& w, At at, int64_t along, int64_t across, uint8_t colour,
+               uint8_t* pixels) {
+  if (!w.reaches_zero) {
+    int64_t p = at(w.first, w.minor);
     // Counting the remainder upward for falling lines too: it wraps where the rounding steps.
-    int64_t up = falling ? two_n - 1 - rest : rest;
-    for (int64_t k = 0; k < count; ++k) {
+    int64_t up = w.falling ? w.two_n - 1 - w.rest : w.rest;
+    const int64_t turn = w.falling ? -across : across;
+    for (int64_t k = 0; k < w.count; ++k) {
       pixels[p] = colour;
       p += along;
-      up += step;
-      if (up >= two_n) {
-        up -= two_n;
-        p += across;
+      up += w.step;
+      if (up >= w.two_n) {
+        up -= w.two_n;
+        p += turn;
       }
     }
     return;
   }
-  for (int64_t k = 0, major = first; k < count; ++k, major += dir) {
-    if (minor >= minor_lo && minor <= minor_hi && !(minor == 0 && rest == 0)) {
-      pixels[at(major, minor)] = colour;
-    }
-    if (falling) {
-      rest -= step;
+  int64_t minor = w.minor, rest = w.rest;
+  for (int64_t k = 0, major = w.first; k < w.count; ++k, major += w.dir) {
+    if (!(minor == 0 && rest == 0)) pixels[at(major, minor)] = colour;
+    if (w.falling) {
+      rest -= w.step;
       if (rest < 0) {
-        rest += two_n;
+        rest += w.two_n;
         --minor;
       }
     } else {
-      rest += step;
-      if (rest >= two_n) {
-        rest -= two_n;
+      rest += w.step;
+      if (rest >= w.two_n) {
+        rest -= w.two_n;
         ++minor;
       }
     }
+  }
+}
+
+// Lines from whole-pixel ends inside `clip`; ends beyond quick_reach take the common stepping.
+void quick_lines(std::span<const PixelEnds> lines, const ClipRect& clip, uint8_t colour,
+                 std::vector<uint8_t>& screen_pixels) {
+  uint8_t* const pixels = screen_pixels.data();
+  const auto along_x = [](int64_t x, int64_t y) { return y * screen_width + x; };
+  const auto along_y = [](int64_t y, int64_t x) { return y * screen_width + x; };
+  for (const PixelEnds& l : lines) {
+    if (std::max({std::abs(l.x1), std::abs(l.y1), std::abs(l.x2), std::abs(l.y2)}) > quick_reach) {
+      draw_clipped(static_cast<double>(l.x1), static_cast<double>(l.y1), static_cast<double>(l.x2),
+                   static_cast<double>(l.y2), clip, colour, screen_pixels);
+      continue;
+    }
+    if (std::max(l.x1, l.x2) < clip.x0 || std::min(l.x1, l.x2) > clip.x1 ||
+        std::max(l.y1, l.y2) < clip.y0 || std::min(l.y1, l.y2) > clip.y1) {
+      continue;  // every pixel lies in the box of the ends
+    }
+    if (std::abs(l.x2 - l.x1) >= std::abs(l.y2 - l.y1)) {
+      const auto w = walk_of(l.x1, l.y1, l.x2, l.y2, clip.x0, clip.x1, clip.y0, clip.y1);
+      if (!w) continue;
+      if (w->step == 0 && !w->reaches_zero) {  // a level line: one run
+        const int64_t p = along_x(w->first, w->minor);
+        std::fill_n(pixels + (w->dir > 0 ? p : p - (w->count - 1)), w->count, colour);
+        continue;
+      }
+      take_walk(*w, along_x, w->dir, screen_width, colour, pixels);
+      continue;
+    }
+    const auto w = walk_of(l.y1, l.x1, l.y2, l.x2, clip.y0, clip.y1, clip.x0, clip.x1);
+    if (w) take_walk(*w, along_y, w->dir * screen_width, 1, colour, pixels);
   }
 }
 
@@ -259,18 +313,26 @@ void Screen::draw_line(double x1, double y1, double x2, double y2) {
   tick();
 }
 
+ClipRect Screen::band_in_clip(const ClipRect& band) const {
+  return {std::max(clip_.x0, band.x0), std::max(clip_.y0, band.y0), std::min(clip_.x1, band.x1),
+          std::min(clip_.y1, band.y1)};
+}
+
 void Screen::draw_line_in(const ClipRect& band, double x1, double y1, double x2, double y2) {
-  const ClipRect both{std::max(clip_.x0, band.x0), std::max(clip_.y0, band.y0),
-                      std::min(clip_.x1, band.x1), std::min(clip_.y1, band.y1)};
+  const ClipRect both = band_in_clip(band);
   if (both.x0 > both.x1 || both.y0 > both.y1) return;
-  const auto colour = static_cast<uint8_t>(draw_colour_);
   const auto ax = quick_end(x1), ay = quick_end(y1), bx = quick_end(x2), by = quick_end(y2);
-  if (!ax || !ay || !bx || !by) return draw_clipped(x1, y1, x2, y2, both, colour, pixels_);
-  if (std::abs(*bx - *ax) >= std::abs(*by - *ay)) {
-    quick_steps({*ax, *ay, *bx, *by}, true, both, colour, pixels_.data());
-  } else {
-    quick_steps({*ay, *ax, *by, *bx}, false, both, colour, pixels_.data());
+  if (!ax || !ay || !bx || !by) {
+    return draw_clipped(x1, y1, x2, y2, both, static_cast<uint8_t>(draw_colour_), pixels_);
   }
+  const PixelEnds line{*ax, *ay, *bx, *by};
+  quick_lines({&line, 1}, both, static_cast<uint8_t>(draw_colour_), pixels_);
+}
+
+void Screen::draw_lines_in(const ClipRect& band, std::span<const PixelEnds> lines) {
+  const ClipRect both = band_in_clip(band);
+  if (both.x0 > both.x1 || both.y0 > both.y1) return;
+  quick_lines(lines, both, static_cast<uint8_t>(draw_colour_), pixels_);
 }
 
 }  // namespace velmor

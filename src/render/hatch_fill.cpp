@@ -85,115 +85,90 @@ void keep_last_line(Store& s, float step, const HatchLine& l) {
 
 // ---- the fill with its shortcuts ----
 
-// A line with whole-pixel ends, as the screen rounds them (half to even).
-struct PixelLine {
-  int64_t x1, y1, x2, y2;
-  bool operator==(const PixelLine&) const = default;
-};
-
 // Ends within this reach are whole numbers the screen steps exactly; farther ends (and NaN) go
 // to the screen as they are.
-constexpr int64_t pixel_reach = int64_t{1} << 40;
+constexpr int64_t pixel_reach = int64_t{1} << 28;
 
 // Corners below this magnitude keep every end below 2^22 (rounded with round_small_float).
 constexpr float small_reach = 1 << 21;
 
-std::optional<PixelLine> pixel_line(const HatchLine& l) {
+std::optional<PixelEnds> pixel_line(const HatchLine& l) {
   const auto x1 = round_to_int(l.x1, -pixel_reach, pixel_reach);
   const auto y1 = round_to_int(l.y1, -pixel_reach, pixel_reach);
   const auto x2 = round_to_int(l.x2, -pixel_reach, pixel_reach);
   const auto y2 = round_to_int(l.y2, -pixel_reach, pixel_reach);
   if (!x1 || !y1 || !x2 || !y2) return std::nullopt;
-  return PixelLine{*x1, *y1, *x2, *y2};
+  return PixelEnds{*x1, *y1, *x2, *y2};
 }
 
-// The lines of one fill that set pixels, split by the axis they step along; each keeps the
-// span of that axis it covers within the clip rectangle.
-struct SpannedLine {
-  PixelLine line;
-  int from, to;
-};
+// The lines of one fill that set pixels, the rows they can reach within the clip rectangle,
+// and the number of steps the screen takes for them.
 struct FillLines {
-  std::vector<SpannedLine> along_x;  // |dx| >= |dy|: one pixel per column
-  std::vector<SpannedLine> along_y;  // one pixel per row
+  std::vector<PixelEnds> lines;
   int64_t steps = 0;
+  int top = 0, bottom = -1;
   void clear() {
-    along_x.clear();
-    along_y.clear();
+    lines.clear();
     steps = 0;
+    top = 0;
+    bottom = -1;
   }
 };
 
 // Every pixel of a line lies in the box of its rounded ends: a box outside the clip sets none.
-void add_line(FillLines& lines, const PixelLine& l, const ClipRect& clip) {
+void add_line(FillLines& f, const PixelEnds& l, const ClipRect& clip) {
   const int64_t left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2);
   const int64_t top = std::min(l.y1, l.y2), bottom = std::max(l.y1, l.y2);
   if (right < clip.x0 || left > clip.x1 || bottom < clip.y0 || top > clip.y1) return;
-  const bool x_major = right - left >= bottom - top;
-  const auto from = static_cast<int>(x_major ? std::max<int64_t>(left, clip.x0)
-                                             : std::max<int64_t>(top, clip.y0));
-  const auto to = static_cast<int>(x_major ? std::min<int64_t>(right, clip.x1)
-                                           : std::min<int64_t>(bottom, clip.y1));
-  (x_major ? lines.along_x : lines.along_y).push_back({l, from, to});
-  lines.steps += to - from + 1;
+  const auto row_from = static_cast<int>(std::max<int64_t>(top, clip.y0));
+  const auto row_to = static_cast<int>(std::min<int64_t>(bottom, clip.y1));
+  const bool along_x = right - left >= bottom - top;
+  f.steps += along_x ? std::min<int64_t>(right, clip.x1) - std::max<int64_t>(left, clip.x0) + 1
+                     : row_to - row_from + 1;
+  f.top = f.lines.empty() ? row_from : std::min(f.top, row_from);
+  f.bottom = f.lines.empty() ? row_to : std::max(f.bottom, row_to);
+  f.lines.push_back(l);
 }
 
-void draw_pixel_line(Screen& screen, const ClipRect& band, const PixelLine& l) {
-  screen.draw_line_in(band, static_cast<double>(l.x1), static_cast<double>(l.y1),
-                      static_cast<double>(l.x2), static_cast<double>(l.y2));
-}
-
-// The lines stepping along one axis, drawn in bands of that axis: band b covers the columns
-// (or rows) from + b x width .. from + (b + 1) x width - 1, and no two bands share a pixel.
-struct BandedLines {
-  const std::vector<SpannedLine>* lines;
-  bool columns;
-  int from, to, width;
-  int count() const { return lines->empty() ? 0 : (to - from) / width + 1; }
+// The rows of a fill in bands: band b covers the rows top + b x height .. top + (b + 1) x
+// height - 1 and gets the part of every line that falls in them. No two bands share a pixel,
+// and a band's rows stay in the cache while the lines cross them.
+struct RowBands {
+  const FillLines* fill;
+  int height;
+  int count() const { return fill->lines.empty() ? 0 : (fill->bottom - fill->top) / height + 1; }
   void draw(Screen& screen, int b) const {
     const ClipRect clip = screen.clip_rectangle();
-    const int lo = from + b * width, hi = std::min(to, lo + width - 1);
-    const ClipRect band =
-        columns ? ClipRect{lo, clip.y0, hi, clip.y1} : ClipRect{clip.x0, lo, clip.x1, hi};
-    for (const SpannedLine& l : *lines) {
-      if (l.to >= lo && l.from <= hi) draw_pixel_line(screen, band, l.line);
-    }
+    const int lo = fill->top + b * height, hi = std::min(fill->bottom, lo + height - 1);
+    screen.draw_lines_in({clip.x0, lo, clip.x1, hi}, fill->lines);
   }
 };
-
-// The lines of one family in bands `width` wide across the span they cover.
-BandedLines bands_of(const std::vector<SpannedLine>& lines, bool columns, int width) {
-  int from = 0, to = -1;
-  if (!lines.empty()) {
-    from = lines.front().from;
-    to = lines.front().to;
-    for (const SpannedLine& l : lines) {
-      from = std::min(from, l.from);
-      to = std::max(to, l.to);
-    }
-  }
-  return {&lines, columns, from, to, std::max(1, width)};
-}
-
-// Bands for `threads` threads: a few per thread, so that a thread whose bands hold fewer lines
-// takes more of them.
-BandedLines bands_for_threads(const std::vector<SpannedLine>& lines, bool columns, int threads) {
-  BandedLines bands = bands_of(lines, columns, 1);
-  const int wanted = 2 * threads;
-  bands.width = std::max(8, (bands.to - bands.from + 1 + wanted - 1) / wanted);
-  return bands;
-}
 
 constexpr int row_band_height = 256;
 
 // One fill's bands handed to the workers. A worker that wakes only after every band was taken
 // finds none left and touches nothing.
 struct BandRun {
-  BandRun(std::function<void(int)> j, int c) : job(std::move(j)), count(c) {}
+  BandRun(std::function<void(int)> j, int c)
+      : job(std::move(j)), count(c), taken(std::make_unique<std::atomic<bool>[]>(c)) {}
   std::function<void(int)> job;
   const int count;
-  std::atomic<int> next{0};
+  std::unique_ptr<std::atomic<bool>[]> taken;
   std::atomic<int> done{0};
+
+  bool take(int b) { return !taken[b].exchange(true); }
+  // Band `own` first: the same rows stay with the same thread from one fill to the next, and
+  // in its cache. Then any band nobody has begun.
+  void draw(int own) {
+    if (own < count && take(own)) draw_band(own);
+    for (int b = 0; b < count; ++b) {
+      if (!taken[b].load() && take(b)) draw_band(b);
+    }
+  }
+  void draw_band(int b) {
+    job(b);
+    ++done;
+  }
 };
 
 // Threads that draw the bands of a fill. Between fills they wait; they touch the screen only
@@ -212,9 +187,10 @@ class BandWorkers {
     for (std::thread& t : threads_) t.join();
   }
 
-  // Calls job(0) .. job(count - 1), spread over up to `helpers` workers and the calling thread;
-  // returns when every call has returned. A worker the system does not run soon is not waited
-  // for: the calling thread takes the bands it has not begun.
+  // Calls job(0) .. job(count - 1), spread over up to `helpers` workers and the calling thread
+  // (band 0 for the calling thread, band w + 1 for worker w, then whatever is left); returns
+  // when every call has returned. A worker the system does not run soon is not waited for:
+  // the others take the bands it has not begun.
   void run(int helpers, int count, std::function<void(int)> job) {
     while (static_cast<int>(threads_.size()) < helpers) {
       threads_.emplace_back([this, index = static_cast<int>(threads_.size())] { serve(index); });
@@ -227,30 +203,27 @@ class BandWorkers {
       ++generation_;
     }
     if (helpers > 0) wake_.notify_all();
-    draw_bands(*bands);
+    bands->draw(0);
     // Only bands a worker is drawing right now are left: a short wait, spent awake.
     while (bands->done.load() != count) std::this_thread::yield();
   }
 
  private:
-  void draw_bands(BandRun& bands) {
-    for (int b = bands.next++; b < bands.count; b = bands.next++) {
-      bands.job(b);
-      ++bands.done;
-    }
-  }
   void serve(int index) {
     uint64_t seen = 0;
-    std::unique_lock lock(mutex_);
     for (;;) {
+      // A render fills plane after plane: look out for the next bands a moment before sleeping.
+      for (int look = 0; look < 2000 && generation_ == seen && !stopping_; ++look) {
+        std::this_thread::yield();
+      }
+      std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
       if (stopping_) return;
       seen = generation_;
       if (index >= wanted_) continue;
       const std::shared_ptr<BandRun> bands = current_;
       lock.unlock();
-      draw_bands(*bands);
-      lock.lock();
+      bands->draw(index + 1);
     }
   }
 
@@ -259,8 +232,9 @@ class BandWorkers {
   std::vector<std::thread> threads_;
   std::shared_ptr<BandRun> current_;
   int wanted_ = 0;
-  uint64_t generation_ = 0;
-  bool stopping_ = false;
+  // Changed under the mutex, read without it while a worker looks out for bands.
+  std::atomic<uint64_t> generation_{0};
+  std::atomic<bool> stopping_{false};
 };
 
 BandWorkers& band_workers() {
@@ -268,17 +242,12 @@ BandWorkers& band_workers() {
   return workers;
 }
 
-// Both families in bands on `threads` threads, the calling one included: first the lines along
-// x in bands of columns, then, once every band of them is drawn, the lines along y in bands of
-// rows. Within a family no two threads touch one pixel, and the families never overlap in time.
+// One band for each of `threads` threads, the calling one included.
 void draw_in_parallel(Screen& screen, const FillLines& lines, int threads) {
-  for (const BandedLines& family : {bands_for_threads(lines.along_x, true, threads),
-                                    bands_for_threads(lines.along_y, false, threads)}) {
-    const int count = family.count();
-    if (count == 0) continue;
-    band_workers().run(std::min(threads, count) - 1, count,
-                       [&screen, &family](int b) { family.draw(screen, b); });
-  }
+  const RowBands bands{&lines, std::max(8, (lines.bottom - lines.top + threads) / threads)};
+  const int count = bands.count();
+  band_workers().run(std::min(threads, count) - 1, count,
+                     [&screen, &bands](int b) { bands.draw(screen, b); });
 }
 
 int thread_count(const HatchFillMode& mode) {
@@ -296,7 +265,7 @@ void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections 
   const ClipRect clip = screen.clip_rectangle();
   thread_local FillLines lines;
   lines.clear();
-  std::optional<PixelLine> previous;
+  std::optional<PixelEnds> previous;
   float last_step = 0;
   HatchLine last_line{};
   // Every end lies between two corners: with the corners well inside single precision's whole
@@ -307,7 +276,7 @@ void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections 
   for_each_line(q, n, directions, [&](float step, const HatchLine& l) {
     last_step = step;
     last_line = l;
-    const auto pixels = small ? PixelLine{round_small_float(l.x1), round_small_float(l.y1),
+    const auto pixels = small ? PixelEnds{round_small_float(l.x1), round_small_float(l.y1),
                                           round_small_float(l.x2), round_small_float(l.y2)}
                               : pixel_line(l);
     if (!pixels) {
@@ -327,11 +296,8 @@ void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections 
   if (threads > 1 && lines.steps >= mode.parallel_from_steps) {
     draw_in_parallel(screen, lines, threads);
   } else {
-    // Lines along x write along rows; lines along y each cross many rows, and drawn a band of
-    // rows at a time they stay within the cache.
-    for (const SpannedLine& l : lines.along_x) draw_pixel_line(screen, clip, l.line);
-    const BandedLines rows = bands_of(lines.along_y, false, row_band_height);
-    for (int b = 0; b < rows.count(); ++b) rows.draw(screen, b);
+    const RowBands bands{&lines, row_band_height};
+    for (int b = 0; b < bands.count(); ++b) bands.draw(screen, b);
   }
   screen.frame_tick();
 }

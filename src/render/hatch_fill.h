@@ -17,9 +17,9 @@ enum class HatchDirections {
 
 // The lines of one fill have one colour and read no pixel, so the picture is the union of
 // their pixels: a line with the ends of the line just drawn, or one wholly outside the clip
-// rectangle, can be left out, and the lines can be drawn in bands of columns and rows on several
-// threads. Either way every pixel and every stored value is that of drawing the lines one by
-// one; the plain way stays for comparison.
+// rectangle, can be left out, and the lines can be drawn in bands of rows on several threads.
+// Either way every pixel and every stored value is that of drawing the lines one by one; the plain
+// way stays for comparison.
 struct HatchFillMode {
   bool shortcuts = true;
   int threads = 0;  // 0: one per core

@@ -72,6 +72,34 @@ TEST_F(BandTest, EachBandHoldsThePixelsOfTheWholeLineThatFallInIt) {
   }
 }
 
+// Many lines in one call, of every slope and both directions, starting and ending on
+// different rows: the pixels of drawing each alone.
+TEST_F(BandTest, ManyLinesAtOnceSetThePixelsOfEachDrawnAlone) {
+  std::mt19937 random(6103);
+  std::uniform_int_distribution<int64_t> end(-20, 230);
+  std::uniform_int_distribution<int> corner(0, 40);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<PixelEnds> lines(80);
+    for (PixelEnds& l : lines) l = {end(random), end(random), end(random), end(random)};
+    lines[3].x1 = int64_t{1} << 29;  // beyond the quick reach
+    const int c = corner(random);
+    const ClipRect clip{c, c / 2, 150 + c, 170 - c};
+    const ClipRect band{0, corner(random), 400, 120 + corner(random)};
+    blank(screen);
+    screen.set_clip_rectangle(clip.x0, clip.y0, clip.x1, clip.y1);
+    screen.draw_lines_in(band, lines);
+    blank(other);
+    other.set_clip_rectangle(std::max(clip.x0, band.x0), std::max(clip.y0, band.y0),
+                             std::min(clip.x1, band.x1), std::min(clip.y1, band.y1));
+    other.set_draw_colour(screen.draw_colour());
+    for (const PixelEnds& l : lines) {
+      other.draw_line(static_cast<double>(l.x1), static_cast<double>(l.y1),
+                      static_cast<double>(l.x2), static_cast<double>(l.y2));
+    }
+    ASSERT_EQ(window(screen), window(other)) << "round " << round;
+  }
+}
+
 // The interpolated coordinate -1/2 rounds away from zero, to -1: off the screen.
 TEST_F(BandTest, HalvesJustBelowZeroStayOffTheScreen) {
   const double lines[][4] = {{0, -1, 2, 0},  {2, 0, 0, -1}, {-1, 0, 0, 2}, {0, 2, -1, 0},

@@ -13,20 +13,6 @@ namespace {
 
 constexpr int prompt_row = 120;
 
-// One status row: the label, then each number followed by one blank, with two blanks between.
-void print_status_row(Screen& screen, int row, std::string_view label,
-                      std::initializer_list<float> values) {
-  screen.move_text_cursor(row, panel_column);
-  screen.print_item(label);
-  bool first = true;
-  for (float v : values) {
-    if (!first) screen.print_item("  ");
-    screen.print_number(v);
-    first = false;
-  }
-  screen.new_line();
-}
-
 void print_blanks(Screen& screen, int row, int column, int count) {
   screen.move_text_cursor(row, column);
   screen.print_string(std::string(static_cast<size_t>(count), ' '));

@@ -21,4 +21,17 @@ void blank_panel_row(Screen& screen, int row) {
   screen.print_string("                              ");
 }
 
+void print_status_row(Screen& screen, int row, std::string_view label,
+                      std::initializer_list<float> values) {
+  screen.move_text_cursor(row, panel_column);
+  screen.print_item(label);
+  bool first = true;
+  for (float v : values) {
+    if (!first) screen.print_item("  ");
+    screen.print_number(v);
+    first = false;
+  }
+  screen.new_line();
+}
+
 }  // namespace velmor

@@ -8,24 +8,6 @@
 
 namespace velmor {
 
-namespace {
-
-// One status row: the label, then the numbers, each number followed by two blanks but the last.
-void print_status_row(Screen& screen, int row, std::string_view label,
-                      std::initializer_list<float> values) {
-  screen.move_text_cursor(row, panel_column);
-  screen.print_item(label);
-  bool first = true;
-  for (float v : values) {
-    if (!first) screen.print_item("  ");
-    screen.print_number(v);
-    first = false;
-  }
-  screen.new_line();
-}
-
-}  // namespace
-
 Entry main_menu_return(Program& p) {
   Store& s = p.store;
   error_redraw_completed(s);

@@ -12,30 +12,12 @@
 #include <vector>
 
 #include "app/headless_session.h"
+#include "support/screen_reading.h"
 
 namespace velmor::test {
 
 inline const char* const shipped_dir = VELMOR_SOURCE_DIR;
 inline constexpr std::string_view footbridge_in_view = "G\nMX\n1\nFC\n1\n";
-
-inline std::string panel(const HeadlessSession& s, int row) {
-  return s.program.screen.text_row(row).substr(171, 30);
-}
-inline std::string padded(std::string_view text) {
-  std::string s(text);
-  s.resize(30, ' ');
-  return s;
-}
-
-// The pixels of the drawing area, (0, 0) to (1360, 1020): the picture without the text panel.
-inline std::vector<uint8_t> drawing_area(const HeadlessSession& s) {
-  std::vector<uint8_t> out;
-  out.reserve(1361 * 1021);
-  for (int y = 0; y <= 1020; ++y) {
-    for (int x = 0; x <= 1360; ++x) out.push_back(s.program.screen.pixel(x, y));
-  }
-  return out;
-}
 
 struct Vec3 {
   float x, y, z;

@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "app/headless_session.h"
+#include "support/screen_reading.h"
 #include "support/test_program.h"
 
 namespace velmor::macro_test {
 
 namespace fs = std::filesystem;
+using test::drawing_area;
+using test::padded;
+using test::panel;
 
 // The fixture model loaded from the Main menu and the Enhance menu waiting.
 inline constexpr const char* loaded_keys = "G\nS\n1\nEN\n";
@@ -51,15 +55,6 @@ class Scene {
   test::ScratchDir dir_;
 };
 
-inline std::string panel(const HeadlessSession& s, int row) {
-  return s.program.screen.text_row(row).substr(171, 30);
-}
-inline std::string padded(const std::string& text) {
-  std::string s(text);
-  s.resize(30, ' ');
-  return s;
-}
-
 inline void expect_enhance_menu_waiting(const HeadlessSession& s) {
   EXPECT_EQ(panel(s, 60), "Enhance menu                  ");
   EXPECT_EQ(panel(s, 90).substr(0, 2), "? ");
@@ -72,13 +67,6 @@ inline void expect_run_over(const HeadlessSession& s) {
   EXPECT_FALSE(s.program.files.is_open(1));
 }
 
-inline std::vector<uint8_t> drawing_area(const HeadlessSession& s) {
-  std::vector<uint8_t> out;
-  for (int y = 0; y <= 1020; ++y) {
-    for (int x = 0; x <= 1360; ++x) out.push_back(s.program.screen.pixel(x, y));
-  }
-  return out;
-}
 inline int pixels_of(const HeadlessSession& s, int colour) {
   int n = 0;
   for (uint8_t v : drawing_area(s)) n += v == colour;

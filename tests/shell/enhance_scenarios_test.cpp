@@ -7,29 +7,16 @@
 #include <vector>
 
 #include "app/headless_session.h"
+#include "support/screen_reading.h"
 
 namespace velmor {
 namespace {
 
+using test::drawing_area;
+using test::padded;
+using test::panel;
+
 const char* const fixture = VELMOR_FIXTURES_DIR "/shell";
-
-std::string panel(const HeadlessSession& s, int row) {
-  return s.program.screen.text_row(row).substr(171, 30);
-}
-std::string padded(std::string_view text) {
-  std::string s(text);
-  s.resize(30, ' ');
-  return s;
-}
-
-// The drawing area's pixels, row by row: the text panel (which shows the menus) left out.
-std::vector<uint8_t> drawing_area(const HeadlessSession& s) {
-  std::vector<uint8_t> out;
-  for (int y = 0; y <= 1020; ++y) {
-    for (int x = 0; x <= 1360; ++x) out.push_back(s.program.screen.pixel(x, y));
-  }
-  return out;
-}
 
 void expect_enhance_menu_waiting(const HeadlessSession& s) {
   EXPECT_EQ(panel(s, 60), "Enhance menu                  ");

@@ -6,20 +6,16 @@
 #include <string>
 
 #include "app/headless_session.h"
+#include "support/screen_reading.h"
 
 namespace velmor {
 namespace {
 
-const char* const fixture = VELMOR_FIXTURES_DIR "/shell";
+using test::drawing_area;
+using test::padded;
+using test::panel;
 
-std::string panel(const HeadlessSession& s, int row) {
-  return s.program.screen.text_row(row).substr(171, 30);
-}
-std::string padded(std::string_view text) {
-  std::string s(text);
-  s.resize(30, ' ');
-  return s;
-}
+const char* const fixture = VELMOR_FIXTURES_DIR "/shell";
 
 // Pixels of the drawing area that are not the fill colour.
 int drawn_pixels(const HeadlessSession& s, int fill) {

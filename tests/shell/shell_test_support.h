@@ -10,19 +10,13 @@
 
 #include "platform/screen.h"
 #include "program.h"
+#include "support/screen_reading.h"
 #include "support/test_backend.h"
 
 namespace velmor::shell_test {
 
-// The 30 panel columns of a text row.
-inline std::string panel(const Screen& screen, int row) {
-  return screen.text_row(row).substr(171, 30);
-}
-inline std::string padded(std::string_view text) {
-  std::string s(text);
-  s.resize(30, ' ');
-  return s;
-}
+using test::padded;
+using test::panel;
 
 // Panel text (columns 172..201) of rows 110 and 111: where the error paths show their message.
 inline std::string panel_rows(const Screen& screen) {

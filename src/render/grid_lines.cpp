@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
+#include <optional>
 
 #include "model_store/line_groups.h"
 #include "program.h"
+#include "render/hatch_fill.h"
 #include "view/segment_loop.h"
 
 namespace velmor {
@@ -71,6 +74,26 @@ void set_edges(Store& s, float a_from, float a_to, float b_from, float b_to, flo
   s.edge_divisions = n;
 }
 
+// The lines of one direction, all in its one colour, gathered and drawn in bands when the
+// direction is done, also when an error abandons it half way (then without a frame tick, which
+// may end the run).
+class GatheredGrid final : public LineSink {
+ public:
+  // A direction has far fewer pixels than a fill, but a render draws one after every fill
+  // while the band workers are still awake: handing over pays from a much smaller figure.
+  explicit GatheredGrid(Screen& screen) : lines_(screen, 30000) {}
+  ~GatheredGrid() { lines_.draw(std::uncaught_exceptions() == exceptions_); }
+  GatheredGrid(const GatheredGrid&) = delete;
+  GatheredGrid& operator=(const GatheredGrid&) = delete;
+  void take_line(float x1, float y1, float x2, float y2, int) override {
+    lines_.add(x1, y1, x2, y2);
+  }
+
+ private:
+  BandedLines lines_;
+  int exceptions_ = std::uncaught_exceptions();
+};
+
 }  // namespace
 
 void grid_line_drawer(Program& p) {
@@ -78,17 +101,26 @@ void grid_line_drawer(Program& p) {
   const float n = s.edge_divisions;
   s.current_line_group = scratch_group;
   p.screen.set_draw_colour(s.pen_colour);
+  // Nothing between here and the end of the direction changes the colour or reads a pixel.
+  std::optional<GatheredGrid> gathered;
+  if (hatch_fill_mode().shortcuts) gathered.emplace(p.screen);
+  LineSink* const sink = gathered ? &*gathered : nullptr;
 
   // The closing line k = n runs along the plane edge between the ends of edges A and B.
   const float a_to_x = s.point_screen_x[s.edge_a_to];
   const float a_to_y = s.point_screen_y[s.edge_a_to];
   const float b_to_x = s.point_screen_x[s.edge_b_to];
   const float b_to_y = s.point_screen_y[s.edge_b_to];
-  p.screen.draw_line(a_to_x, a_to_y, b_to_x, b_to_y);
+  if (sink != nullptr) {
+    sink->take_line(a_to_x, a_to_y, b_to_x, b_to_y, p.screen.draw_colour());
+  } else {
+    p.screen.draw_line(a_to_x, a_to_y, b_to_x, b_to_y);
+  }
 
   // The edge-B points of a larger count would overwrite the reference point and run past
   // the point table.
   if (n > max_grid_count) {
+    gathered.reset();  // the closing line is on the screen before the error shows
     p.raise_error(9);
     return;
   }
@@ -123,7 +155,7 @@ void grid_line_drawer(Program& p) {
     s.point_unclipped_z[i] = s.point_view_z[i];
   }
 
-  draw_group_segments(p);
+  draw_group_segments(p, sink);
 }
 
 void draw_plane_grid(Program& p, float plane) {

@@ -259,6 +259,18 @@ int thread_count(const HatchFillMode& mode) {
 // is drawn line by line.
 constexpr float largest_gathered_count = 1 << 16;
 
+// The rows of `lines` in bands, on several threads when they are many.
+void draw_gathered(Screen& screen, const FillLines& lines, int64_t parallel_from_steps) {
+  const HatchFillMode mode = current_mode;
+  const int threads = thread_count(mode);
+  if (threads > 1 && lines.steps >= parallel_from_steps) {
+    draw_in_parallel(screen, lines, threads);
+  } else {
+    const RowBands bands{&lines, row_band_height};
+    for (int b = 0; b < bands.count(); ++b) bands.draw(screen, b);
+  }
+}
+
 void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections directions) {
   Store& s = p.store;
   Screen& screen = p.screen;
@@ -290,15 +302,7 @@ void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections 
     add_line(lines, *pixels, clip);
   });
   keep_last_line(s, last_step, last_line);
-
-  const HatchFillMode mode = current_mode;
-  const int threads = thread_count(mode);
-  if (threads > 1 && lines.steps >= mode.parallel_from_steps) {
-    draw_in_parallel(screen, lines, threads);
-  } else {
-    const RowBands bands{&lines, row_band_height};
-    for (int b = 0; b < bands.count(); ++b) bands.draw(screen, b);
-  }
+  draw_gathered(screen, lines, current_mode.parallel_from_steps);
   screen.frame_tick();
 }
 
@@ -310,6 +314,29 @@ void fill_line_by_line(Program& p, const Corners& q, float n, HatchDirections di
 }
 
 }  // namespace
+
+void BandedLines::add(float x1, float y1, float x2, float y2) {
+  taken_ = true;
+  const auto pixels = pixel_line({x1, y1, x2, y2});
+  if (!pixels) {
+    screen_.draw_line_in(screen_.clip_rectangle(), x1, y1, x2, y2);
+    return;
+  }
+  lines_.push_back(*pixels);
+}
+
+void BandedLines::draw(bool tick) {
+  if (!taken_) return;
+  const ClipRect clip = screen_.clip_rectangle();
+  thread_local FillLines gathered;
+  gathered.clear();
+  for (const PixelEnds& l : lines_) add_line(gathered, l, clip);
+  draw_gathered(screen_, gathered,
+                std::min(parallel_from_steps_, current_mode.parallel_from_steps));
+  lines_.clear();
+  taken_ = false;
+  if (tick) screen_.frame_tick();
+}
 
 void set_hatch_fill_mode(const HatchFillMode& mode) {
   current_mode = mode;

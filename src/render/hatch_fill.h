@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/screen.h"
 
 namespace velmor {
 
@@ -28,6 +31,27 @@ struct HatchFillMode {
 };
 void set_hatch_fill_mode(const HatchFillMode& mode);
 HatchFillMode hatch_fill_mode();
+
+// Lines of one colour that read no pixel, gathered and then drawn in bands of rows as the fill
+// draws its own (on several threads when the fill mode allows it and they are many). Their
+// pixels are those of draw_line for each line, in any order; a line whose ends are not finite
+// or far away is drawn at once. Draw them before the draw colour changes. They go to several
+// threads from `parallel_from_steps` pixel steps, or from the fill mode's own figure if lower.
+class BandedLines {
+ public:
+  BandedLines(Screen& screen, int64_t parallel_from_steps)
+      : screen_(screen), parallel_from_steps_(parallel_from_steps) {}
+  void add(float x1, float y1, float x2, float y2);
+  // The gathered lines in the current draw colour, then one frame tick unless `tick` is false;
+  // leaves none gathered.
+  void draw(bool tick = true);
+
+ private:
+  Screen& screen_;
+  int64_t parallel_from_steps_;
+  std::vector<PixelEnds> lines_;
+  bool taken_ = false;
+};
 
 // Fills the plane with corners corner_1..corner_4 in the current draw colour with n =
 // line_count. For k = 0, 1, ... while k <= n: t = k / n in single precision, the first end at

@@ -80,7 +80,7 @@ bool pull_in_until_visible(Store& s, float point) {
 }
 
 // Both ends done: screen positions, then the line unless the pass runs hidden.
-void finish_segment(Program& p, LoopRules rules) {
+void finish_segment(Program& p, LoopRules rules, LineSink* sink) {
   Store& s = p.store;
   const ScreenPosition first = map_to_screen(s, s.segment_from_point[s.current_segment]);
   const ScreenPosition second = map_to_screen(s, s.segment_to_point[s.current_segment]);
@@ -92,11 +92,16 @@ void finish_segment(Program& p, LoopRules rules) {
     }
     if (s.draw_mode == DrawMode::hidden) return;
   }
+  if (sink != nullptr) {
+    sink->take_line(first.x, first.y, second.x, second.y, p.screen.draw_colour());
+    return;
+  }
   p.screen.draw_line(first.x, first.y, second.x, second.y);
 }
 
 // One segment, both ends; a hand-over when the drawing pass's rules call for one.
-std::optional<LoopEnd> run_segment(Program& p, LoopRules rules, bool resume_at_projection) {
+std::optional<LoopEnd> run_segment(Program& p, LoopRules rules, bool resume_at_projection,
+                                   LineSink* sink) {
   Store& s = p.store;
   for (bool resume = resume_at_projection;; resume = false) {
     if (!resume) {
@@ -117,7 +122,7 @@ std::optional<LoopEnd> run_segment(Program& p, LoopRules rules, bool resume_at_p
     }
     restore_end(s, s.project_point_index);
     if (s.endpoint_toggle == 1.0f) continue;  // the first end is done: now the second
-    finish_segment(p, rules);
+    finish_segment(p, rules, sink);
     return std::nullopt;
   }
 }
@@ -146,10 +151,10 @@ ScreenPosition map_to_screen(Store& s, float point) {
   return at;
 }
 
-LoopEnd run_segment_loop(Program& p, LoopRules rules, bool resume_at_projection) {
+LoopEnd run_segment_loop(Program& p, LoopRules rules, bool resume_at_projection, LineSink* sink) {
   Store& s = p.store;
   if (resume_at_projection) {
-    if (auto end = run_segment(p, rules, true)) return *end;
+    if (auto end = run_segment(p, rules, true, sink)) return *end;
     s.current_segment = s.current_segment + 1.0f;
   } else {
     s.current_segment = s.group_first_segment[s.current_line_group];
@@ -162,7 +167,7 @@ LoopEnd run_segment_loop(Program& p, LoopRules rules, bool resume_at_projection)
       p.raise_error(9);
       break;
     }
-    if (auto end = run_segment(p, rules, false)) return *end;
+    if (auto end = run_segment(p, rules, false, sink)) return *end;
   }
   return LoopEnd::group_done;
 }

@@ -36,14 +36,25 @@ enum class LoopRules {
   always_draw,
 };
 
+// Takes the loop's lines instead of the screen: the ends as the loop stored them and the draw
+// colour they would have been drawn in. Everything the loop stores is the same either way.
+class LineSink {
+ public:
+  virtual void take_line(float x1, float y1, float x2, float y2, int colour) = 0;
+
+ protected:
+  ~LineSink() = default;
+};
+
 // The loop over current_segment := group_first_segment .. group_last_segment of
 // current_line_group. With `resume_at_projection` it continues an interrupted segment at the
-// projection of project_point_index.
-LoopEnd run_segment_loop(Program& p, LoopRules rules, bool resume_at_projection = false);
+// projection of project_point_index. With a sink, the lines go to it rather than the screen.
+LoopEnd run_segment_loop(Program& p, LoopRules rules, bool resume_at_projection = false,
+                         LineSink* sink = nullptr);
 
 // The loop as the editor redraw, grid lines and ruled lines in space use it.
-inline void draw_group_segments(Program& p) {
-  run_segment_loop(p, LoopRules::always_draw);
+inline void draw_group_segments(Program& p, LineSink* sink = nullptr) {
+  run_segment_loop(p, LoopRules::always_draw, false, sink);
 }
 
 }  // namespace velmor

@@ -71,10 +71,13 @@ TEST_P(ShadedFastPath, SameScreenAndStoreAsThePlainFill) {
 INSTANTIATE_TEST_SUITE_P(Samples, ShadedFastPath,
                          testing::Values(SampleCase{"P1", "MZ", "1"}, SampleCase{"P2", "S", "2"},
                                          SampleCase{"P3", "S", "3"}, SampleCase{"SP1", "S", "1"},
-                                         SampleCase{"CP1", "CY", "1"},
-                                         SampleCase{"MP1", "MX", "1"}),
+                                         SampleCase{"CP1", "CY", "1"}, SampleCase{"MP1", "MX", "1"},
+                                         SampleCase{"P1", "S", "2"}, SampleCase{"P1", "X8", "1"},
+                                         SampleCase{"MP1", "X8", "1"},
+                                         SampleCase{"MP1", "MZ", "1"}),
                          [](const auto& info) {
-                           return std::string(info.param.keyword) + info.param.type;
+                           return std::string(info.param.keyword) + info.param.type +
+                                  info.param.number;
                          });
 
 // A few of the worst case's planes: each covers the drawing area and has 100 grid lines each way.

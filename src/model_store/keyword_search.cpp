@@ -14,4 +14,9 @@ bool skip_to_keyword(Program& p, int file_number, std::string_view keyword) {
   return true;
 }
 
+bool skip_to_keyword_from_start(Program& p, int file_number, std::string_view keyword) {
+  p.store.file_line.clear();
+  return skip_to_keyword(p, file_number, keyword);
+}
+
 }  // namespace velmor

@@ -11,4 +11,8 @@ struct Program;
 
 bool skip_to_keyword(Program& p, int file_number, std::string_view keyword);
 
+// The first search of a file just opened: file_line is emptied first, so that the text an
+// earlier search (in this or another file) stopped on can never satisfy it.
+bool skip_to_keyword_from_start(Program& p, int file_number, std::string_view keyword);
+
 }  // namespace velmor

@@ -198,6 +198,7 @@ void Files::open_records(int number, std::string_view path, int record_length) {
   auto file = std::make_unique<OpenFile>();
   file->records = true;
   file->record_length = record_length;
+  file->path = full;
   file->fd = opened.fd;
   file->writable = opened.writable;
   file->write_error = opened.write_error;

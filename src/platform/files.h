@@ -64,6 +64,15 @@ class Files {
   bool read_record(int number, double record, std::span<uint8_t> target);
   bool write_record(int number, double record, std::span<const uint8_t> source);
 
+  // Many records in one transfer, for files of a million records. read_records fills target
+  // (a whole number of records) from record `first` on, bytes past the end of the file as 0,
+  // and returns how many of those records start before the end of the file (nullopt after an
+  // error). replace_records leaves the file as write_record would record by record from
+  // `first` on, but builds the result in a new file in the same folder and renames it over
+  // the old one: a failed write (75, 70 without write access) leaves the old file whole.
+  std::optional<size_t> read_records(int number, double first, std::span<uint8_t> target);
+  bool replace_records(int number, double first, std::span<const uint8_t> source);
+
  private:
   struct OpenFile;
   OpenFile* slot(int number);  // nullptr and error 52 when nothing is open under the number

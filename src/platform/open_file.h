@@ -24,6 +24,7 @@ struct Files::OpenFile {
   size_t position = 0;
   // Records.
   int fd = -1;
+  std::filesystem::path path;  // where the record file lies, for replace_records
   int record_length = 0;
   bool writable = false;
   int write_error = 70;  // raised by a write when not writable

@@ -1,8 +1,14 @@
 // Fixed-length records: record r occupies bytes (r - 1) x length to r x length - 1. Reading
 // past the end of the file gives zero bytes; writing past it grows the file.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/open_file.h"
@@ -45,6 +51,22 @@ bool write_at(int fd, off_t offset, std::span<const uint8_t> source) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+// Copies `size` bytes at `offset` of one file to the same place of another.
+bool copy_at(int from, int to, off_t offset, off_t size) {
+  std::vector<uint8_t> buffer(static_cast<size_t>(std::min<off_t>(size, off_t{1} << 20)));
+  for (off_t done = 0; done < size;) {
+    const auto part = std::span<uint8_t>(buffer).first(
+        static_cast<size_t>(std::min<off_t>(size - done, static_cast<off_t>(buffer.size()))));
+    if (!read_at(from, offset + done, part) || !write_at(to, offset + done, part)) return false;
+    done += static_cast<off_t>(part.size());
+  }
+  return true;
+}
+
+int create_error(int err) {
+  return err == EACCES || err == EPERM || err == EROFS ? 70 : 75;
 }
 
 }  // namespace
@@ -91,6 +113,75 @@ bool Files::write_record(int number, double record, std::span<const uint8_t> sou
     errors_.raise(75);
     return false;
   }
+  return true;
+}
+
+std::optional<size_t> Files::read_records(int number, double first, std::span<uint8_t> target) {
+  std::fill(target.begin(), target.end(), uint8_t{0});
+  OpenFile* file = file_in_mode(number, true);
+  if (file == nullptr) return std::nullopt;
+  const auto length = static_cast<size_t>(file->record_length);
+  if (target.size() % length != 0) {
+    errors_.raise(59);
+    return std::nullopt;
+  }
+  const std::optional<off_t> offset = record_position(*file, first, length);
+  if (!offset) return std::nullopt;
+  struct stat st {};
+  if (::fstat(file->fd, &st) != 0 || !read_at(file->fd, *offset, target)) {
+    std::fill(target.begin(), target.end(), uint8_t{0});
+    errors_.raise(75);
+    return std::nullopt;
+  }
+  if (st.st_size <= *offset) return size_t{0};
+  // A record cut short by the end of the file still starts inside it.
+  const auto present = (static_cast<size_t>(st.st_size - *offset) + length - 1) / length;
+  return std::min(present, target.size() / length);
+}
+
+bool Files::replace_records(int number, double first, std::span<const uint8_t> source) {
+  OpenFile* file = file_in_mode(number, true);
+  if (file == nullptr) return false;
+  const auto length = static_cast<size_t>(file->record_length);
+  if (source.size() % length != 0) {
+    errors_.raise(59);
+    return false;
+  }
+  const std::optional<off_t> offset = record_position(*file, first, length);
+  if (!offset) return false;
+  if (!file->writable) {
+    errors_.raise(file->write_error);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(file->fd, &st) != 0) {
+    errors_.raise(75);
+    return false;
+  }
+  // The new file lies beside the old one, so that the rename is one step on one file system.
+  std::string temp =
+      (file->path.parent_path() / ("." + file->path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    errors_.raise(create_error(errno));
+    return false;
+  }
+  const off_t old_size = st.st_size;
+  const off_t end = *offset + static_cast<off_t>(source.size());
+  const bool written = ::fchmod(fd, st.st_mode & 07777) == 0 &&
+                       copy_at(file->fd, fd, 0, std::min(*offset, old_size)) &&
+                       write_at(fd, *offset, source) &&
+                       (old_size <= end || copy_at(file->fd, fd, end, old_size - end)) &&
+                       ::fdatasync(fd) == 0 && std::rename(temp.c_str(), file->path.c_str()) == 0;
+  if (!written) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    errors_.raise(75);
+    return false;
+  }
+  // The open number now stands for the new file.
+  ::close(file->fd);
+  file->fd = fd;
   return true;
 }
 

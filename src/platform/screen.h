@@ -70,6 +70,12 @@ class Screen {
   // infinite (or 2^126 pixels away or more) draws nothing; far ends are clipped analytically
   // (cost bounded by the clip) and stepped exactly.
   void draw_line(double x1, double y1, double x2, double y2);
+  // The pixels of draw_line(x1, y1, x2, y2) that lie inside `band`, and no frame tick: many
+  // lines of one colour can be drawn in parts and published once. Several threads may draw at
+  // once, each into its own band, while nothing else uses the screen.
+  void draw_line_in(const ClipRect& band, double x1, double y1, double x2, double y2);
+  // Offers the screen to the back end, as every drawing operation does when it ends.
+  void frame_tick() { tick(); }
   // 4-connected region around the seed bounded by pixels of the border colour, within the
   // clip rectangle, takes the fill colour. To fill in the draw colour, pass draw_colour().
   void flood_fill(double x, double y, double fill_colour, double border_colour);

@@ -2,6 +2,8 @@
 
 #include "program.h"
 #include "shell/error_messages.h"
+#include "view/editor_redraw.h"
+#include "view/model_walk.h"
 
 namespace velmor {
 
@@ -22,6 +24,39 @@ constexpr ErrorPathExit error_path_table[] = {
 // Where no known path is armed: nothing to close, back to the menu.
 constexpr ErrorPathExit fallback_exit{0, std::nullopt, Entry::main_menu_return};
 
+// An error while a macro run waits for a reload, a render or its redisplay (or is paused)
+// ends the run: otherwise the next Enhance entry or render would resume it on a half-loaded
+// model, with its file still open. A render the run asked for and not yet started is dropped.
+void end_macro_run(Program& p) {
+  Store& s = p.store;
+  if (s.macro_state == MacroState::idle) return;
+  if (s.macro_state == MacroState::reload_pending || s.macro_state == MacroState::render_pending) {
+    s.render_mode = RenderMode::none;
+  }
+  s.macro_state = MacroState::idle;
+  p.files.close(1);
+}
+
+// Whether the redraw will go on to choose a view: a plain redraw without a one-shot request.
+bool redraw_selects_view(const Store& s) {
+  return s.editor_exit_flag == Flag::off && s.draw_mode != DrawMode::hidden &&
+         s.draw_mode != DrawMode::shown && s.point_entry_pending == Flag::off &&
+         s.ruled_lines_pending == Flag::off;
+}
+
+// An error after a completed drawing pass (in a renderer, say) leaves the perspective point
+// and the model relative to the focal point. The view the redraw asks for is typed in world
+// terms, so it starts as "CV" starts one: the point marked as world again and the model back
+// at its world coordinates; otherwise the model would be moved by the focal point twice.
+void start_view_in_world_terms(Store& s) {
+  s.perspective_relative_flag = Flag::off;
+  for_each_model_point(s, [&s](float i) {
+    s.point_view_x[i] = s.point_world_x[i];
+    s.point_view_y[i] = s.point_world_y[i];
+    s.point_view_z[i] = s.point_world_z[i];
+  });
+}
+
 }  // namespace
 
 std::optional<ErrorPathExit> error_path_exit(int error_handler_index) {
@@ -33,15 +68,20 @@ Entry error_path(Program& p) {
   p.errors.path_running = true;
   Store& s = p.store;
   const bool raised_by_error_redraw = s.error_redraw_pending != Flag::off;
+  forget_editor_visit(s);
   error_message_routine(p);
   const ErrorPathExit exit = error_path_exit(p.errors.error_handler_index).value_or(fallback_exit);
   if (exit.file_number != 0) p.files.close(exit.file_number);
   if (exit.load_mode) s.load_mode = *exit.load_mode;
+  end_macro_run(p);
   if (raised_by_error_redraw) {
     s.error_redraw_pending = Flag::off;
     return Entry::main_menu_return;
   }
-  if (exit.next == Entry::redraw_entry) s.error_redraw_pending = Flag::on;
+  if (exit.next == Entry::redraw_entry) {
+    s.error_redraw_pending = Flag::on;
+    if (redraw_selects_view(s)) start_view_in_world_terms(s);
+  }
   return exit.next;
 }
 

@@ -30,35 +30,36 @@ Entry change_view(Program& p) {
   return Entry::coordinate_restore;
 }
 
-// The Enhance menu, the palette load and the view editor are not reachable from here yet:
-// their keywords set what they hand over and show this menu again.
 Entry enhance(Program&) {
-  return Entry::main_menu_redisplay;
+  return Entry::enhance_entry;
 }
 
+// The palette load goes through the Enhance menu's second keyword test, and back to this menu.
 Entry palette_load(Program& p) {
   p.store.palette_caller = 1;
-  return Entry::main_menu_redisplay;
+  return Entry::enhance_dispatch;
 }
 
+// "A", "SA", "CA" and "MPA" open the view editor, the last three with a renderer pass after
+// each of its redraws.
 Entry edit_view(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::off, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_sa(Program& p) {
   set_pass_flags(p.store, Flag::on, Flag::off, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_ca(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::on, Flag::off);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry edit_view_mpa(Program& p) {
   set_pass_flags(p.store, Flag::off, Flag::off, Flag::on);
-  return Entry::main_menu_redisplay;
+  return Entry::view_editor_entry;
 }
 
 Entry load(Program&) {

@@ -85,8 +85,8 @@ TEST_F(MainMenu, KeywordsLeadToTheirEntries) {
       {"cls", Entry::main_menu_return},    {"FILL", Entry::main_menu_return},
       {"fill", Entry::main_menu_return},   {"FC", Entry::coordinate_restore},
       {"cv", Entry::coordinate_restore},   {"G", Entry::load_command},
-      {"g", Entry::load_command},          {"EN", Entry::main_menu_redisplay},
-      {"gp", Entry::main_menu_redisplay},  {"a", Entry::main_menu_redisplay},
+      {"g", Entry::load_command},          {"EN", Entry::enhance_entry},
+      {"gp", Entry::enhance_dispatch},     {"a", Entry::view_editor_entry},
   };
   for (const Case& c : cases) {
     s.command_string = c.typed;

@@ -1,0 +1,120 @@
+// The hatching commands at their largest: "K2" and "J2" (4801 lines) on a plane covering the
+// drawing area, and "SK" (601 lines a plane) over every plane of a shipped sample and over 798
+// planes each covering the drawing area. Each case runs the command's entry with its answers
+// typed, with the plane fill's shortcuts on one core, on every core, and drawn line by line.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/headless_session.h"
+#include "app/main_cycle.h"
+#include "entry.h"
+#include "program.h"
+#include "render/hatch_fill.h"
+#include "support/test_backend.h"
+
+namespace velmor {
+namespace {
+
+enum Way { one_core = 0, all_cores = 1, line_by_line = 2 };
+
+// Sets the fill's way for the life of a benchmark and the default back afterwards.
+class FillWay {
+ public:
+  explicit FillWay(int way) : saved_(hatch_fill_mode()) {
+    HatchFillMode mode = saved_;
+    mode.shortcuts = way != line_by_line;
+    mode.threads = way == one_core ? 1 : 0;
+    set_hatch_fill_mode(mode);
+  }
+  ~FillWay() { set_hatch_fill_mode(saved_); }
+  FillWay(const FillWay&) = delete;
+  FillWay& operator=(const FillWay&) = delete;
+
+ private:
+  HatchFillMode saved_;
+};
+
+void label(benchmark::State& state) {
+  const char* names[] = {"one core", "all cores", "line by line"};
+  state.SetLabel(names[state.range(0)]);
+}
+
+// Points 1..4 at the corners of the drawing area, and planes 1..count on them.
+struct FullAreaPlanes {
+  explicit FullAreaPlanes(int count) {
+    Store& s = program.store;
+    const float x[] = {0, 1360, 0, 1360}, y[] = {0, 0, 1020, 1020};
+    for (int i = 0; i < 4; ++i) {
+      s.point_screen_x[i + 1] = x[i];
+      s.point_screen_y[i + 1] = y[i];
+    }
+    for (int plane = 1; plane <= count; ++plane) {
+      s.plane_corner_1[plane] = 1;
+      s.plane_corner_2[plane] = 2;
+      s.plane_corner_3[plane] = 3;
+      s.plane_corner_4[plane] = 4;
+    }
+    program.screen.set_clip_rectangle(0, 0, 1360, 1020);
+  }
+  test::TestBackend backend;
+  Program program{backend};
+};
+
+void run_command(Program& p, test::TestBackend& backend, Entry command, const char* keyword,
+                 const char* answers) {
+  p.store.command_string = keyword;
+  backend.type(answers);
+  dispatch(p, command);
+}
+
+void k2_on_the_drawing_area(benchmark::State& state) {
+  FillWay way(static_cast<int>(state.range(0)));
+  FullAreaPlanes area(1);
+  for (auto _ : state) {
+    run_command(area.program, area.backend, Entry::plane_hatch_command, "K2", "1\n40\n");
+  }
+  label(state);
+}
+BENCHMARK(k2_on_the_drawing_area)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void j2_on_the_drawing_area(benchmark::State& state) {
+  FillWay way(static_cast<int>(state.range(0)));
+  FullAreaPlanes area(1);
+  for (auto _ : state) {
+    run_command(area.program, area.backend, Entry::plane_hatch_command, "J2", "1\n40\n");
+  }
+  label(state);
+}
+BENCHMARK(j2_on_the_drawing_area)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void sk_over_798_planes_on_the_drawing_area(benchmark::State& state) {
+  FillWay way(static_cast<int>(state.range(0)));
+  FullAreaPlanes area(798);
+  for (auto _ : state) {
+    run_command(area.program, area.backend, Entry::range_hatch_command, "SK", "1\n798\n1\n10\n0\n");
+  }
+  label(state);
+}
+BENCHMARK(sk_over_798_planes_on_the_drawing_area)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// S-1 loaded and drawn from the shipped working directory, then "SK" over all 800 slots.
+void sk_over_every_plane_of_a_sample(benchmark::State& state) {
+  FillWay way(static_cast<int>(state.range(0)));
+  HeadlessSession session(VELMOR_SOURCE_DIR, "G\nS\n1\nEN\n");
+  session.run();
+  for (auto _ : state) {
+    session.add_keys("1\n800\n1\n10\n0\n");
+    session.program.store.command_string = "SK";
+    dispatch(session.program, Entry::range_hatch_command);
+  }
+  label(state);
+}
+BENCHMARK(sk_over_every_plane_of_a_sample)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmor

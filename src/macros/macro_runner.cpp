@@ -1,0 +1,216 @@
+// The macro runner: a state machine over macro_state. It reads its file (kept open as file 1)
+// group by group and hands control to the loaders, the Enhance entry and the renderers, which
+// come back to it through the main cycle; every entry resumes where macro_state says.
+#include <optional>
+
+#include "entry.h"
+#include "macros/decoration_drawers.h"
+#include "macros/macro_file.h"
+#include "program.h"
+#include "shell/type_dispatch.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr int runner_error_path = 8;
+constexpr int bad_file_name = 64;
+
+// The steps of the reading, in file order.
+enum class Step { group, section_a, section_b, section_c, section_d, show_fields, section_e };
+
+// The run is over: file 1 closed, the Enhance entry shows the menu.
+Entry end_of_run(Program& p) {
+  p.files.close(macro_file_number);
+  return Entry::enhance_entry;
+}
+
+// The loader of the group's type. A type that is none of the keys would load nothing and
+// leave the run drawing on whatever model is there: the run ends on error 64 instead.
+std::optional<Entry> group_loader(Program& p) {
+  Store& s = p.store;
+  if (auto loader = loader_for_type(s.group_type_line)) return loader;
+  s.macro_state = MacroState::idle;
+  p.raise_error(bad_file_name);
+  return std::nullopt;
+}
+
+void name_group_object(Store& s) {
+  s.data_type = s.group_type_line;
+  s.model_number = s.group_number_line;
+}
+
+// The object is reloaded hidden over the picture; the drawing pass ends at the Enhance entry,
+// which enters the runner again with `state`.
+Entry reload_for_section(Program& p, float state) {
+  Store& s = p.store;
+  const std::optional<Entry> loader = group_loader(p);
+  if (!loader) return end_of_run(p);
+  s.macro_state = state;
+  name_group_object(s);
+  if (state == MacroState::draw_section_a) s.fill_line_count = s.section_a_fill_lines;
+  if (state == MacroState::draw_section_b) s.recolour_fill_lines = s.section_b_fill_lines;
+  s.reload_kind = ReloadKind::hidden;
+  s.draw_mode = DrawMode::hidden;
+  return *loader;
+}
+
+// The object reloaded and drawn as a wire-frame in its group colours over the picture.
+Entry redisplay(Program& p) {
+  Store& s = p.store;
+  const std::optional<Entry> loader = group_loader(p);
+  if (!loader) return end_of_run(p);
+  s.macro_state = MacroState::redisplay_running;
+  name_group_object(s);
+  s.reload_kind = ReloadKind::hidden;
+  s.draw_mode = DrawMode::hidden;
+  s.hide_show_string = "Show";
+  // The redraw takes its ordinary road, the perspective point is already relative to the
+  // focal point, and the pass starts with a segment's first end.
+  s.editor_exit_flag = Flag::off;
+  s.point_entry_pending = Flag::off;
+  s.ruled_lines_pending = Flag::off;
+  s.perspective_relative_flag = Flag::on;
+  s.endpoint_toggle = 0.0f;
+  return *loader;
+}
+
+// The Enhance entry loads the object hidden and runs the render; the renderer's end enters
+// the runner with render_running.
+Entry render_request(Program& p) {
+  Store& s = p.store;
+  if (!group_loader(p)) return end_of_run(p);
+  s.render_mode = s.group_render_mode;
+  s.macro_state = MacroState::reload_pending;
+  name_group_object(s);
+  return Entry::enhance_entry;
+}
+
+// Reads on from `step` until something has to be handed over: a reload, a render, the end.
+Entry read_from(Program& p, Step step) {
+  Store& s = p.store;
+  for (;;) {
+    switch (step) {
+      case Step::group: {
+        // Header, type and number are one block of three fields; the header is tested after.
+        p.files.read_string(macro_file_number, s.macro_line);
+        p.files.read_string(macro_file_number, s.group_type_line);
+        p.files.read_string(macro_file_number, s.group_number_line);
+        if (s.macro_line == "GROUPEND") return end_of_run(p);
+        s.hide_show_string = "Hide";
+        p.files.read_string(macro_file_number, s.macro_line);
+        p.files.read_number(macro_file_number, s.group_render_mode);
+        if (s.group_render_mode != RenderMode::none) return render_request(p);
+        step = Step::section_a;
+        break;
+      }
+      case Step::section_a:
+        s.hide_show_string = "Hide";
+        if (read_decoration_section(p, DecorationSection::a)) {
+          return reload_for_section(p, MacroState::draw_section_a);
+        }
+        step = Step::section_b;
+        break;
+      case Step::section_b:
+        s.hide_show_string = "Hide";
+        if (read_decoration_section(p, DecorationSection::b)) {
+          return reload_for_section(p, MacroState::draw_section_b);
+        }
+        step = Step::section_c;
+        break;
+      case Step::section_c:
+        s.hide_show_string = "Hide";
+        if (read_decoration_section(p, DecorationSection::c)) {
+          return reload_for_section(p, MacroState::draw_section_c);
+        }
+        step = Step::section_d;
+        break;
+      case Step::section_d:
+        s.hide_show_string = "Hide";
+        if (read_decoration_section(p, DecorationSection::d)) {
+          return reload_for_section(p, MacroState::draw_section_d);
+        }
+        step = Step::show_fields;
+        break;
+      case Step::show_fields:
+        s.hide_show_string = "Hide";
+        p.files.read_string(macro_file_number, s.macro_line);
+        p.files.read_number(macro_file_number, s.group_show_flag);
+        if (s.group_show_flag != 0.0f) return redisplay(p);
+        step = Step::section_e;
+        break;
+      case Step::section_e:
+        s.hide_show_string = "Hide";
+        if (read_decoration_section(p, DecorationSection::e)) {
+          return reload_for_section(p, MacroState::draw_section_e);
+        }
+        step = Step::group;
+        break;
+    }
+  }
+}
+
+// A new run: the file opened and searched from its start, its two line counts read.
+Entry start_run(Program& p) {
+  Store& s = p.store;
+  s.macro_state = MacroState::idle;
+  // The typed id names a file of the data folder and nothing beside or below it.
+  if (!is_plain_macro_id(s.macro_id)) {
+    p.raise_error(bad_file_name);
+    return end_of_run(p);
+  }
+  open_macro_file(p, macro_file_path(s.macro_id));
+  search_from_start(p, "MACROGROUPS:");
+  read_fill_line_counts(p);
+  return read_from(p, Step::group);
+}
+
+}  // namespace
+
+Entry macro_runner(Program& p) {
+  Store& s = p.store;
+  s.section_a_cursor = 0.0f;
+  s.section_c_cursor = 0.0f;
+  s.section_d_cursor = 0.0f;
+  s.section_e_cursor = 0.0f;
+  s.record_counter = 0.0f;
+  p.errors.error_handler_index = runner_error_path;
+
+  const float state = s.macro_state;
+  if (state == MacroState::render_running) {
+    s.macro_state = MacroState::idle;
+    return read_from(p, Step::section_a);
+  }
+  if (state == MacroState::redisplay_running) {
+    s.macro_state = MacroState::idle;
+    return read_from(p, Step::section_e);
+  }
+  if (state == MacroState::draw_section_a) {
+    s.macro_state = MacroState::idle;
+    plane_colour_run_drawer(p);
+    return read_from(p, Step::section_b);
+  }
+  if (state == MacroState::draw_section_b) {
+    s.macro_state = MacroState::idle;
+    plane_recolour_drawer(p);
+    return read_from(p, Step::section_c);
+  }
+  if (state == MacroState::draw_section_c) {
+    s.macro_state = MacroState::idle;
+    screen_ruled_lines_drawer(p);
+    return read_from(p, Step::section_d);
+  }
+  if (state == MacroState::draw_section_d) {
+    s.macro_state = MacroState::idle;
+    spatial_ruled_lines_drawer(p);
+    return read_from(p, Step::show_fields);
+  }
+  if (state == MacroState::draw_section_e) {
+    s.macro_state = MacroState::idle;
+    point_pair_lines_drawer(p, s.section_e_cursor);
+    return read_from(p, Step::group);
+  }
+  return start_run(p);
+}
+
+}  // namespace velmor

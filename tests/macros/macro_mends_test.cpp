@@ -1,0 +1,165 @@
+// Records and runs that once hung, wrote past the scratch range, divided by zero, drew a
+// section twice or left a run paused with its file open: each run must end, within the time
+// limit, in the state given here.
+#include "macro_scenarios.h"
+#include "shell/error_paths.h"
+
+namespace velmor::macro_test {
+namespace {
+
+constexpr const char* loaded = "G\nS\n1\nEN\n";
+
+TEST(MacroMends, ARunWhosePlaneStepCannotMoveOnFillsItsFirstPlaneOnce) {
+  Scene scene;
+  for (const char* step : {"0", "-1", "0.00000001"}) {
+    Group g;
+    g.a = std::string("1,2,") + step + ",50,1\n";
+    g.e = "1,4,51\n";  // drawn only when section A came to its end
+    scene.write("data/macro-1.txt", macro_file(group_text(g)));
+    const auto run = scene.run(std::string(loaded) + "MA\n1\n");
+    EXPECT_EQ(plane_centre(*run, 1), 50) << step;
+    EXPECT_NE(plane_centre(*run, 2), 50) << step;
+    EXPECT_GT(pixels_of(*run, 51), 0) << step;
+    expect_enhance_menu_waiting(*run);
+    expect_run_over(*run);
+  }
+}
+
+TEST(MacroMends, ASectionDThatWouldLeaveTheScratchRangeIsRefusedBeforeDrawing) {
+  Scene scene;
+  for (const char* n : {"101", "2.5"}) {
+    Group g;
+    g.d = std::string("1,3,2,4,") + n + ",60\n";
+    scene.write("data/macro-1.txt", macro_file(group_text(g)));
+    const auto run = scene.run(std::string(loaded) + "MA\n1\n");
+    EXPECT_EQ(panel(*run, 110), padded("subscript out of range")) << n;
+    EXPECT_EQ(pixels_of(*run, 60), 0) << n;
+    const Store& s = run->program.store;
+    EXPECT_EQ(s.point_view_x.raw(1001), 0.0f);
+    EXPECT_EQ(s.point_view_z.raw(1001), 1.0f);
+  }
+}
+
+TEST(MacroMends, LineCountsOfZeroDrawNothing) {
+  Scene scene;
+  Group g;
+  g.a = "1,2,1,50,1\n";
+  g.b = "1,52\n";
+  g.c = "1,2,3,4,0,53\n";
+  scene.write("data/macro-1.txt", macro_file(group_text(g), 0, 0));
+  const auto run = scene.run(std::string(loaded) + "CLS\nMA\n1\n");
+  for (int colour : {50, 51, 52, 53}) EXPECT_EQ(pixels_of(*run, colour), 0) << colour;
+  expect_enhance_menu_waiting(*run);
+  expect_run_over(*run);
+}
+
+TEST(MacroMends, AnUnknownTypeToBeLoadedEndsTheRunOnce) {
+  Scene scene;
+  struct Case {
+    int render_mode;
+    int show;
+    std::string b;
+  };
+  const Case cases[] = {{4, 0, ""}, {0, 0, "1,52\n"}, {0, 1, ""}};
+  for (const Case& c : cases) {
+    Group g;
+    g.type = "Q";
+    g.render_mode = c.render_mode;
+    g.b = c.b;
+    g.show = c.show;
+    g.e = "1,4,51\n";
+    scene.write("data/macro-1.txt", macro_file(group_text(g)));
+    const auto before = scene.run(loaded);
+    const auto waiting = scene.run(std::string(loaded) + "MA\n1\n");
+    EXPECT_EQ(panel(*waiting, 110), padded("bad file name"));
+    const auto run = scene.run(std::string(loaded) + "MA\n1\n ");
+    expect_enhance_menu_waiting(*run);
+    expect_run_over(*run);
+    EXPECT_EQ(drawing_area(*run), drawing_area(*before));
+    EXPECT_EQ(run->program.store.data_type, "S");
+  }
+}
+
+TEST(MacroMends, AGroupThatLoadsNothingMayNameAnyType) {
+  Scene scene;
+  Group nothing;
+  nothing.type = "Q";
+  Group drawn;
+  drawn.e = "1,4,51\n";
+  scene.write("data/macro-1.txt", macro_file(group_text(nothing) + group_text(drawn)));
+  const auto run = scene.run(std::string(loaded) + "MA\n1\n");
+  EXPECT_GT(pixels_of(*run, 51), 0);
+  expect_enhance_menu_waiting(*run);
+  expect_run_over(*run);
+}
+
+// A reload whose model file is missing fails in the loader: the run ends there, and a later
+// render from the menu does not take it up again.
+TEST(MacroMends, AnErrorInAReloadEndsTheRun) {
+  Scene scene;
+  Group missing;
+  missing.number = "9";
+  missing.b = "1,52\n";
+  Group later;
+  later.e = "1,4,51\n";
+  scene.write("data/macro-1.txt", macro_file(group_text(missing) + group_text(later)));
+  const auto waiting = scene.run(std::string(loaded) + "MA\n1\n");
+  EXPECT_EQ(panel(*waiting, 110), padded("file not found"));
+  const auto run = scene.run(std::string(loaded) + "MA\n1\n \nH1\nS\n1\n");
+  expect_enhance_menu_waiting(*run);
+  expect_run_over(*run);
+  EXPECT_EQ(pixels_of(*run, 52), 0);
+  EXPECT_EQ(pixels_of(*run, 51), 0);
+  EXPECT_EQ(plane_centre(*run, 1), 255);  // the render from the menu ran
+}
+
+// Whatever a run waits for when an error is handled (a reload, its render, its redisplay, a
+// paused render), the run ends: file 1 closed, nothing pending.
+TEST(MacroMends, AnErrorWhileARunWaitsEndsIt) {
+  for (float state = MacroState::reload_pending; state <= MacroState::draw_section_e;
+       state = state + 1.0f) {
+    Scene scene;
+    scene.write("data/macro-1.txt", macro_file(""));
+    HeadlessSession s(scene.path(), "    ");  // a key for each message
+    Program& p = s.program;
+    p.files.open_text(1, "data\\macro-1.txt");
+    p.store.macro_state = state;
+    p.store.render_mode = RenderMode::h1;
+    for (int path : {1, 5, 8, 9}) {
+      p.errors.error_handler_index = path;
+      p.errors.current_error_number = 9;
+      error_path(p);
+      EXPECT_EQ(p.store.macro_state, MacroState::idle) << state << " path " << path;
+      EXPECT_FALSE(p.files.is_open(1)) << state;
+    }
+    // A render the run asked for and had not started is dropped with it.
+    const bool render_requested =
+        state == MacroState::reload_pending || state == MacroState::render_pending;
+    EXPECT_EQ(p.store.render_mode, render_requested ? RenderMode::none : RenderMode::h1) << state;
+  }
+}
+
+// "MG" while a run is paused with its file open: the file is already open, and the paused run
+// ends with it.
+TEST(MacroMends, MgWhileARunIsPausedEndsTheRun) {
+  Scene scene;
+  Group paused;
+  paused.render_mode = 7;  // no renderer: the run waits at its render
+  paused.e = "1,4,51\n";
+  scene.write("data/macro-1.txt", macro_file(group_text(paused)));
+  scene.write("data/macro-g.txt",
+              "S-1.txt\n1\n1\nA\n0,0,0,0,0\nB\n0,0\nC\n0,0,0,0,0,0\n"
+              "D\n0,0,0,0,0,0\nE\n0,0,0\n");
+  const auto paused_run = scene.run(std::string(loaded) + "MA\n1\n");
+  EXPECT_EQ(paused_run->program.store.macro_state, MacroState::render_running);
+  EXPECT_TRUE(paused_run->program.files.is_open(1));
+  const auto waiting = scene.run(std::string(loaded) + "MA\n1\nMG\n");
+  EXPECT_EQ(panel(*waiting, 110), padded("unknow error"));
+  const auto run = scene.run(std::string(loaded) + "MA\n1\nMG\n \nH1\nS\n1\n");
+  expect_enhance_menu_waiting(*run);
+  expect_run_over(*run);
+  EXPECT_EQ(pixels_of(*run, 51), 0);
+}
+
+}  // namespace
+}  // namespace velmor::macro_test

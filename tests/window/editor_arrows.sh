@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Real-window test of the view editor: a model loaded, the editor opened, a step typed, then
+# arrow keys pressed in the window. Once the keys are drawn, the window shows the picture the
+# headless driver computes for the same keys.
+# Usage: editor_arrows.sh VELMOR REPO_ROOT
+set -euo pipefail
+
+velmor=$(realpath "$1")
+root=$(realpath "$2")
+headless="$(dirname "$velmor")/velmor-headless"
+source "$(dirname "$(realpath "$0")")/lib/xvfb.sh"
+start_xvfb
+
+"$headless" --dir "$root" --keys $'G\nMX\n1\nFC\n1\nA\nFY15\n{up}{up}{down}PX{up}' \
+  --png "$work/expected.png" --timeout 30 || fail "velmor-headless could not compute the picture"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+(cd "$root" && exec "$velmor") >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+
+wid=""
+for _ in $(seq 300); do
+  wid=$(xdotool search --onlyvisible --name '^Velmor Zelvo$' 2>/dev/null | head -n1 || true)
+  if [ -n "$wid" ]; then break; fi
+  app_running || fail "velmor ended before its window appeared"
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window named 'Velmor Zelvo' within 30 s"
+xdotool windowfocus --sync "$wid"
+
+# Typed in small groups: the key ring holds 15 keys.
+for keys in "G Return" "M X Return" "1 Return" "F C Return" "1 Return" "A Return" \
+  "F Y 1 5 Return" "Up Up Down" "P X Up"; do
+  # shellcheck disable=SC2086
+  xdotool key --delay 30 $keys
+  sleep 0.3
+done
+
+differing=""
+for _ in $(seq 60); do
+  if import -window "$wid" "$work/shot.png" 2>/dev/null; then
+    differing=$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1 || true)
+    if [ "$differing" -eq 0 ] 2>/dev/null; then break; fi
+  fi
+  sleep 0.5
+done
+[ "$differing" -eq 0 ] 2>/dev/null ||
+  fail "the window differs from the headless picture of the same keys in ${differing:-?} pixels"
+
+echo "window test passed: the editor's arrow keys draw in the window what they draw headless"

@@ -5,6 +5,7 @@
 #include "paint/edge_hatch.h"
 #include "paint/ruled_lines.h"
 #include "program.h"
+#include "render/hatch_fill.h"
 #include "view/segment_loop.h"
 
 namespace velmor {
@@ -25,15 +26,21 @@ void for_each_record(Store& s, float& cursor, DrawRecord draw_record) {
   }
 }
 
-// A line count of 0 would make every t a division by zero: such a fill draws nothing.
-bool has_lines(float n) {
+// A line count of 0 would make every t a division by zero: such a fill draws nothing. A
+// count above the fill's largest would keep the program drawing for minutes on one record:
+// refused with error 6, which ends the run (the file's counts overflow what a fill takes).
+bool has_lines(Program& p, float n) {
+  if (n > largest_line_count) {
+    p.raise_error(6);
+    return false;
+  }
   return n != 0.0f;
 }
 
 // The hatch fill of four corners in the current colour, no outline: lines between the
 // edges 1-2 and 3-4, then between the edges 1-3 and 2-4.
 void fill_corners(Program& p, float c1, float c2, float c3, float c4, float n) {
-  if (!has_lines(n)) return;
+  if (!has_lines(p, n)) return;
   edge_hatch(p, EdgePair{c1, c2, c3, c4}, n);
   edge_hatch(p, EdgePair{c1, c3, c2, c4}, n);
 }
@@ -127,7 +134,7 @@ void screen_ruled_lines_drawer(Program& p) {
     p.screen.set_draw_colour(s.decoration_colour[row]);
     // Lines between the points at k/n of the screen edges p1-p2 and q1-q2.
     const float n = s.ruled_line_count[row];
-    if (!has_lines(n)) return;
+    if (!has_lines(p, n)) return;
     edge_hatch(p,
                EdgePair{s.ruled_edge_p1[row], s.ruled_edge_p2[row], s.ruled_edge_q1[row],
                         s.ruled_edge_q2[row]},

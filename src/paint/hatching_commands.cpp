@@ -63,10 +63,9 @@ void ask_colour_and_hatch(Program& p) {
   edge_hatch(p, stored_edges(s), s.fill_line_count);
 }
 
-// Counts the hatch loop could never finish (the counter stops growing in single precision
-// from 2^24 on) or would take hours over.
+// Counts the hatch could never finish, or only after minutes of drawing line by line.
 bool line_count_refused(float n) {
-  return !std::isfinite(n) || n >= 0x1p24f;
+  return !std::isfinite(n) || n > largest_line_count;
 }
 
 struct PlaneKeyword {

@@ -1,6 +1,7 @@
-// Line counts in macro and decoration files beyond what a fill draws in reasonable time: the
-// record is refused with "overflow" and the run ends at once, instead of drawing line after
-// line for minutes; the largest count a fill takes is still drawn.
+// Records of macro and decoration files that would keep the program drawing for minutes or
+// hours: line counts beyond what a fill draws in reasonable time are refused with "overflow"
+// and the run ends at once (the largest count a fill takes is still drawn); a plane step far
+// below 1 fills each plane once per colour instead of a million times.
 #include "macro_scenarios.h"
 
 namespace velmor::macro_test {
@@ -63,6 +64,23 @@ TEST(LineCountLimit, DecorationFileCountsAboveTheLargestAreRefusedAlike) {
   EXPECT_EQ(panel(*run, 110), padded("overflow"));
   EXPECT_EQ(pixels_of(*run, 53), 0);
   EXPECT_EQ(pixels_of(*run, 54), 0);
+}
+
+TEST(PlaneRunStep, ATinyStepDrawsWhatAStepOfOneDrawsWithinTheTimeLimit) {
+  Scene scene;
+  const auto run_with_step = [&scene](const char* step) {
+    Group g;
+    g.a = std::string("1,2,") + step + ",50,0\n";
+    g.e = "1,4,51\n";  // drawn only when section A came to its end
+    scene.write("data/macro-1.txt", macro_file(group_text(g)));
+    return scene.run(std::string(loaded) + "CLS\nMA\n1\n");
+  };
+  const auto by_one = run_with_step("1");
+  const auto tiny = run_with_step("1E-6");
+  EXPECT_GT(pixels_of(*by_one, 50), 0);
+  EXPECT_TRUE(drawing_area(*tiny) == drawing_area(*by_one));
+  EXPECT_GT(pixels_of(*tiny, 51), 0);
+  expect_run_over(*tiny);
 }
 
 }  // namespace

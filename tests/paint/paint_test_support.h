@@ -19,8 +19,9 @@
 namespace velmor::test {
 
 // The cursor's row at a wait for a key, with the panel text from column 172 up to its last
-// non-blank: the prompt as the user sees it.
-struct Wait {
+// non-blank: the prompt as the user sees it. A name of its own: the view tests' Wait, linked
+// into the same test program through the shaded-render helpers, has other members.
+struct PromptWait {
   int row;
   std::string panel;
   std::string before_cursor;  // the row's text from column 172 up to the cursor
@@ -76,14 +77,14 @@ class PaintTest : public testing::Test {
   // asked again appears again.
   std::vector<std::string> asked_at(int row) const {
     std::vector<std::string> asked;
-    for (const Wait& w : waits) {
+    for (const PromptWait& w : waits) {
       if (w.row == row && w.before_cursor.ends_with("? ")) asked.push_back(w.before_cursor);
     }
     return asked;
   }
 
   TestProgram t;
-  std::vector<Wait> waits;
+  std::vector<PromptWait> waits;
   // The panel text of one more row at every wait, when watch_row is set.
   int watch_row = 0;
   std::vector<std::string> watched;

@@ -8,7 +8,7 @@
 # Settings (environment): FUZZ_SECONDS per target (default 20), FUZZ_JOBS targets at once
 # (default: the number of cores, and enough for three rounds), FUZZ_INPUT_TIMEOUT seconds per
 # input (default 5), SOAK_SECONDS (default 60; 0 skips the soak), SOAK_BINARY (default
-# build-sanitize/test_soak; built by scripts/test.sh).
+# build-sanitize/test_soak, which scripts/test.sh builds; built here when missing).
 #
 # A failing input is copied into its target's corpus folder: committed there, it stays a
 # regression test (every build replays the corpora as the tests fuzz_<target>). The error
@@ -54,6 +54,11 @@ run_target() {
 }
 
 soak_pid=""
+if [ "$soak_seconds" != 0 ] && [ ! -x "$soak_binary" ]; then
+  # Run on its own, without scripts/test.sh before it: the sanitizer build of the soak.
+  cmake -S . -B build-sanitize -DVELMOR_SANITIZE=ON -DVELMOR_BENCH=OFF >/dev/null
+  cmake --build build-sanitize -j"$(nproc)" --target test_soak
+fi
 if [ "$soak_seconds" != 0 ]; then
   VELMOR_SOAK_SECONDS=$soak_seconds "$soak_binary" >"$out/soak.log" 2>&1 &
   soak_pid=$!

@@ -11,10 +11,10 @@ jobs=$(nproc)
 
 cmake -S . -B build
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DVELMOR_SANITIZE=ON -DVELMOR_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 bash scripts/fuzz.sh

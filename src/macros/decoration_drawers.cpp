@@ -1,6 +1,8 @@
 #include "macros/decoration_drawers.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "paint/edge_hatch.h"
 #include "paint/ruled_lines.h"
@@ -26,14 +28,20 @@ void for_each_record(Store& s, float& cursor, DrawRecord draw_record) {
   }
 }
 
-// A line count of 0 would make every t a division by zero: such a fill draws nothing.
-bool has_lines(float n) {
+// A line count of 0 would make every t a division by zero: such a fill draws nothing. A
+// count above the fill's largest would keep the program drawing for minutes on one record:
+// refused with error 6, which ends the run (the file's counts overflow what a fill takes).
+bool has_lines(Program& p, float n) {
+  if (n > largest_line_count) {
+    p.raise_error(6);
+    return false;
+  }
   return n != 0.0f;
 }
 
 // The plane fill of four corners in the current colour (both directions, no outline).
 void fill_corners(Program& p, float c1, float c2, float c3, float c4, float n) {
-  if (!has_lines(n)) return;
+  if (!has_lines(p, n)) return;
   hatch_fill(p, c1, c2, c3, c4, n);
 }
 
@@ -66,6 +74,11 @@ void draw_spatial_ruled_lines(Program& p, float row) {
   draw_group_segments(p);
 }
 
+struct RepeatedFill {
+  std::array<float, 4> corners;
+  int colour;
+};
+
 void draw_colour_run(Program& p, float row) {
   Store& s = p.store;
   s.plane_range_first = s.colour_run_first_plane[row];
@@ -77,6 +90,10 @@ void draw_colour_run(Program& p, float row) {
   s.run_colour_step = s.colour_run_colour_step[row];
   if (s.run_colour_step < 0.0f) s.run_colour = s.run_colour + 2.0f;
   if (s.run_colour_step == 0.0f) s.run_colour = s.run_colour + 1.0f;
+  // A step below 1 fills a plane many times over; a fill that repeats the one before it (the
+  // same corners, the same colour) would draw the same pixels and leave the same values, so
+  // it is skipped: a tiny step then ends the run in a moment instead of filling for hours.
+  std::optional<RepeatedFill> last_fill;
   for (bool first = true;; first = false) {
     const float previous = s.work_plane;
     s.work_plane = s.work_plane + s.plane_range_step;
@@ -92,8 +109,15 @@ void draw_colour_run(Program& p, float row) {
     if (s.run_colour == 0.0f) s.run_colour = 1.0f;
     if (s.run_colour == 256.0f) s.run_colour = 255.0f;
     p.screen.set_draw_colour(s.run_colour);
+    const RepeatedFill fill{
+        {s.drawer_corner_1, s.drawer_corner_2, s.drawer_corner_3, s.drawer_corner_4},
+        p.screen.draw_colour()};
+    if (last_fill && last_fill->corners == fill.corners && last_fill->colour == fill.colour) {
+      continue;
+    }
     fill_corners(p, s.drawer_corner_1, s.drawer_corner_2, s.drawer_corner_3, s.drawer_corner_4,
                  s.fill_line_count);
+    last_fill = fill;
   }
 }
 
@@ -126,7 +150,7 @@ void screen_ruled_lines_drawer(Program& p) {
     p.screen.set_draw_colour(s.decoration_colour[row]);
     // Lines between the points at k/n of the screen edges p1-p2 and q1-q2.
     const float n = s.ruled_line_count[row];
-    if (!has_lines(n)) return;
+    if (!has_lines(p, n)) return;
     edge_hatch(p,
                EdgePair{s.ruled_edge_p1[row], s.ruled_edge_p2[row], s.ruled_edge_q1[row],
                         s.ruled_edge_q2[row]},

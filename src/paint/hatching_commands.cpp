@@ -3,6 +3,7 @@
 // stepped colour, "HP" one plane in one direction with its outline. They draw on the picture
 // only, from the screen positions of the last drawing pass, and end at the Enhance entry.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,18 @@ EdgePair stored_edges(const Store& s) {
   return {s.edge_a_from, s.edge_a_to, s.edge_b_from, s.edge_b_to};
 }
 
+// One hatch of a range: its edges, its colour as drawn and how many errors had been let pass.
+struct RepeatKey {
+  EdgePair edges;
+  int colour;
+  int errors;
+  bool same_as(const RepeatKey& o) const {
+    return edges.a_from == o.edges.a_from && edges.a_to == o.edges.a_to &&
+           edges.b_from == o.edges.b_from && edges.b_to == o.edges.b_to && colour == o.colour &&
+           errors == o.errors;
+  }
+};
+
 enum class Direction { k_wise, j_wise };
 
 // K-wise joins edge 1-2 with edge 3-4, J-wise edge 1-3 with edge 2-4.
@@ -63,10 +76,9 @@ void ask_colour_and_hatch(Program& p) {
   edge_hatch(p, stored_edges(s), s.fill_line_count);
 }
 
-// Counts the hatch loop could never finish (the counter stops growing in single precision
-// from 2^24 on) or would take hours over.
+// Counts the hatch could never finish, or only after minutes of drawing line by line.
 bool line_count_refused(float n) {
-  return !std::isfinite(n) || n >= 0x1p24f;
+  return !std::isfinite(n) || n > largest_line_count;
 }
 
 struct PlaneKeyword {
@@ -139,13 +151,22 @@ Entry range_hatch_command(Program& p) {
   const float last = s.plane_range_last;
   const float step = s.plane_range_step;
   s.work_plane = s.plane_range_first;
+  // A step below 1 visits a plane many times; a visit that repeats the hatch before it (the
+  // same edges, the same colour, no error between) would draw the same pixels and leave the
+  // same values, so it is skipped: a tiny step over a long range then ends in a moment
+  // instead of hatching for hours.
+  std::optional<RepeatKey> last_hatch;
   while (step >= 0.0f ? s.work_plane <= last : s.work_plane >= last) {
     edges_of_plane(s, s.work_plane, direction);
     s.pen_colour = s.pen_colour + s.colour_increment;
     if (s.pen_colour == 0.0f) s.pen_colour = 1.0f;
     if (s.pen_colour == 256.0f) s.pen_colour = 255.0f;
     p.screen.set_draw_colour(s.pen_colour);
-    edge_hatch(p, stored_edges(s), s.fill_line_count);
+    const RepeatKey hatch{stored_edges(s), p.screen.draw_colour(), p.errors.errors_continued};
+    if (!last_hatch || !last_hatch->same_as(hatch)) {
+      edge_hatch(p, hatch.edges, s.fill_line_count);
+      last_hatch = RepeatKey{hatch.edges, hatch.colour, p.errors.errors_continued};
+    }
     // A step of 0, or one too small to change the plane number, would hatch this plane for
     // ever: it is hatched once and the range ends.
     const float next = s.work_plane + step;

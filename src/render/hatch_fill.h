@@ -53,6 +53,13 @@ class BandedLines {
   bool taken_ = false;
 };
 
+// The most lines per direction a fill is asked to draw: the hatching commands ask again for
+// a larger count and the macro drawers refuse one (error 6). Up to it a fill gathers its lines
+// and draws each pixel line once; beyond it every line is drawn one by one, which at the counts
+// a number field can hold takes minutes for one plane, and far more lines than any edge on the
+// screen has pixels add nothing to the picture.
+constexpr float largest_line_count = 65536;
+
 // Fills the plane with corners corner_1..corner_4 in the current draw colour with n =
 // line_count. For k = 0, 1, ... while k <= n: t = k / n in single precision, the first end at
 // (edge 1-2) x t, the second at (edge 3-4) x t, each formed as (b - a) x t + a; then the same

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
 #include "program.h"
+#include "shell/error_messages.h"
 
 namespace velmor::fuzz {
 
@@ -112,9 +113,17 @@ class FuzzBackend : public Backend {
   }
 
  private:
+  // The message is printed over whatever the row held, so text may follow it: the longest
+  // message of the program's own table that the row starts with is the one shown.
   void look_for_message() const {
     if (screen_ == nullptr || panel_text(*screen_, prompt_row) != "press spacebar") return;
-    record("message: " + panel_text(*screen_, message_row));
+    const std::string row = panel_text(*screen_, message_row);
+    std::string_view shown;
+    for (int number = 0; number < 100; ++number) {
+      const std::string_view message = error_message(number);
+      if (row.starts_with(message) && message.size() > shown.size()) shown = message;
+    }
+    record("message: " + (shown.empty() ? row : std::string(shown)));
   }
   std::vector<std::string> keys_;
   size_t next_ = 0;

@@ -68,7 +68,7 @@ TEST_F(Hatching, AFractionalLineCountStopsAtTheLastWholeStep) {
 }
 
 // No line count divides by zero or runs without end: 0 and below draw nothing after the colour
-// is asked; counts the loop could never finish are asked again.
+// is asked; counts the loop could never finish, or only after minutes, are asked again.
 TEST_F(Hatching, LineCountsThatCannotBeDrawnAreRefusedOrDrawNothing) {
   struct Case {
     const char* counts;  // the answers at "# LINES", the last one taken
@@ -82,6 +82,9 @@ TEST_F(Hatching, LineCountsThatCannotBeDrawnAreRefusedOrDrawNothing) {
       {"16777216\n0\n", 2, 0},
       {"1E30\n99999999\n16777215.9\n-2\n", 4, 0},
       {"16777216\n1\n", 2, 2 * 101},
+      // Above 65536 lines a fill would draw line by line for minutes; at 65536 it covers the
+      // 41 x 101 pixels between the edges.
+      {"65537\n9999999\n65536\n", 3, 41 * 101},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counts);
@@ -300,6 +303,36 @@ TEST_F(RangeHatching, AStepThatLeavesThePlaneNumberUnchangedHatchesOnce) {
     EXPECT_EQ(run(Entry::range_hatch_command, "SK", answers[i]), Entry::enhance_entry);
     EXPECT_EQ(plane_colours(), *expected[i]);
   }
+}
+
+// A step far below 1 visits each plane of the range a million times: the visits that would
+// hatch the same plane in the same colour again change nothing and are skipped, so the range
+// ends at once with the picture and the values of a step of 1.
+TEST_F(RangeHatching, ATinyStepDrawsWhatAStepOfOneDrawsAndEndsAtOnce) {
+  // The drawing area only: the panel shows the answers as typed.
+  const auto drawing_area = [this] {
+    std::vector<int> out;
+    for (int y = 0; y <= 1020; ++y) {
+      for (int x = 0; x <= 1360; ++x) out.push_back(pixel(x, y));
+    }
+    return out;
+  };
+  run(Entry::range_hatch_command, "SK", "2\n5\n1\n50\n0\n");
+  const std::vector<int> by_one = drawing_area();
+  const std::vector<float> values_by_one = {s.division_step, s.hatch_x1,  s.hatch_y1,
+                                            s.hatch_x2,      s.hatch_y2,  s.edge_a_from,
+                                            s.edge_a_to,     s.edge_b_to, s.pen_colour};
+  ASSERT_EQ(plane_colours(), (std::vector<int>{0, 50, 50, 50, 50, 0, 0, 0, 0, 0}));
+
+  program.screen.new_image();
+  program.screen.set_clip_rectangle(0, 0, 1360, 1020);
+  s.division_step = -5;
+  Deadline deadline(20);
+  run(Entry::range_hatch_command, "SK", "2\n5\n1E-6\n50\n0\n");
+  EXPECT_TRUE(drawing_area() == by_one);
+  EXPECT_EQ((std::vector<float>{s.division_step, s.hatch_x1, s.hatch_y1, s.hatch_x2, s.hatch_y2,
+                                s.edge_a_from, s.edge_a_to, s.edge_b_to, s.pen_colour}),
+            values_by_one);
 }
 
 // Without an armed path the error box answers for the refused colour and the range goes on

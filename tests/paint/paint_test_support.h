@@ -19,7 +19,8 @@
 namespace velmor::test {
 
 // The cursor's row at a wait for a key, with the panel text from column 172 up to its last
-// non-blank: the prompt as the user sees it.
+// non-blank: the prompt as the user sees it. A name of its own: the view tests' Wait, linked
+// into the same test program through the shaded-render helpers, has other members.
 struct PromptWait {
   int row;
   std::string panel;

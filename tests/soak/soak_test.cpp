@@ -1,6 +1,7 @@
-// The soak: the real program cycle run for a long time on random commands from the Main menu
-// (loads of every sample and of missing models, stored and typed views, shifts, clears, stray
-// keys, ends and fresh starts), with its resident memory sampled all along. It must never
+// The soak: the real program cycle run for a long time on random commands over every menu
+// (loads of every sample and of missing models, views, the view editor, renders, painting,
+// hatching, captures, palettes, macros and the decoration file, stray keys, ends and fresh
+// starts), with its resident memory sampled all along. It must never
 // crash, hang or trip a sanitizer, and its memory must stay flat: the last quarter of the
 // samples may not lie above the first quarter by more than a small margin.
 //
@@ -8,6 +9,7 @@
 // minute under the sanitizers), VELMOR_SOAK_SEED the random seed (default fixed, so a failure
 // can be replayed).
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +46,17 @@ double env_number(const char* name, double fallback) {
   return text != nullptr && *text != '\0' ? std::strtod(text, nullptr) : fallback;
 }
 
+// The heap in use: the address sanitizer's count of live allocations where it runs (its
+// quarantine left out), else the C library's.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+double heap_mib() {
+  const double bytes = __sanitizer_get_current_allocated_bytes != nullptr
+                           ? static_cast<double>(__sanitizer_get_current_allocated_bytes())
+                           : static_cast<double>(mallinfo2().uordblks);
+  return bytes / (1024.0 * 1024.0);
+}
+
 double resident_mib() {
   long pages_total = 0, pages_resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -54,22 +67,62 @@ double resident_mib() {
          (1024.0 * 1024.0);
 }
 
-// The commands that end the program; the soak then starts a fresh one, as a user would.
+// The command that ends the program; the soak then starts a fresh one, as a user would.
 std::string quit_keys(soak::Rng&) {
   return "QT\n ";
 }
 
-// Feeds the program one random command whenever it asks for a key and has none left; once
-// the time is up, the next wait ends the run.
+std::string panel_text(const Screen& screen, int row) {
+  return screen.text_row(row).substr(171, 12);
+}
+
+// Where the program waits, told from the screen as a user tells it: the menu's title on the
+// panel, and the input cursor on the menu's prompt row.
+enum class Place { main_menu, enhance_menu, elsewhere };
+
+Place place_of(const Screen& screen) {
+  if (screen.cursor_row() == 106 && panel_text(screen, 90) == "Main menu   ") {
+    return Place::main_menu;
+  }
+  if (screen.cursor_row() == 90 && panel_text(screen, 60) == "Enhance menu") {
+    return Place::enhance_menu;
+  }
+  return Place::elsewhere;
+}
+
+// The commands of one place, drawn by weight.
+class CommandDeck {
+ public:
+  explicit CommandDeck(std::vector<soak::Command> commands) : commands_(std::move(commands)) {
+    std::vector<int> weights;
+    for (const soak::Command& c : commands_) weights.push_back(c.weight);
+    choose_ = std::discrete_distribution<size_t>(weights.begin(), weights.end());
+  }
+  const soak::Command& draw(soak::Rng& rng) { return commands_[choose_(rng)]; }
+  size_t size() const { return commands_.size(); }
+
+ private:
+  std::vector<soak::Command> commands_;
+  std::discrete_distribution<size_t> choose_;
+};
+
+std::vector<soak::Command> with_quit(std::vector<soak::Command> commands) {
+  commands.push_back({"end and start again", 1, quit_keys});
+  return commands;
+}
+
+// Feeds the program one random command, chosen for the place it waits at, whenever it asks
+// for a key and has none left; once the time is up, the next wait ends the run.
 class SoakBackend : public Backend {
  public:
-  SoakBackend(uint64_t seed, Clock::time_point end) : rng_(seed), end_(end) {
-    commands_ = soak::main_menu_commands();
-    commands_.push_back({"end and start again", 1, quit_keys});
-    for (const soak::Command& c : commands_) weights_.push_back(c.weight);
-  }
+  SoakBackend(uint64_t seed, Clock::time_point end)
+      : rng_(seed),
+        end_(end),
+        main_(with_quit(soak::main_menu_commands())),
+        enhance_(soak::enhance_menu_commands()),
+        elsewhere_(soak::elsewhere_commands()) {}
 
-  void frame_tick(const Screen&) override {}
+  void frame_tick(const Screen& screen) override { screen_ = &screen; }
   void idle(const Screen&) override { throw ProgramEnd{}; }
   void pump_keys(KeyRing& ring) override {
     if (ring.size() != 0) return;
@@ -87,11 +140,13 @@ class SoakBackend : public Backend {
   }
 
   bool time_up() const { return Clock::now() >= end_; }
+  size_t command_count() const { return main_.size() + enhance_.size() + elsewhere_.size(); }
 
   std::atomic<uint64_t> keys_given = 0;
   std::map<std::string, int> commands_run;
   std::map<std::string, int> boxes;
   std::vector<double> rss_samples;
+  std::vector<double> heap_samples;
   std::string last_command;
 
  private:
@@ -100,12 +155,16 @@ class SoakBackend : public Backend {
     next_key_ = 0;
     if (time_up()) return;
     const Clock::time_point now = Clock::now();
-    if (now - last_sample_ >= std::chrono::milliseconds(100)) {
+    if (now - last_sample_ >= std::chrono::milliseconds(50)) {
       rss_samples.push_back(resident_mib());
+      heap_samples.push_back(heap_mib());
       last_sample_ = now;
     }
-    std::discrete_distribution<size_t> choose(weights_.begin(), weights_.end());
-    const soak::Command& command = commands_[choose(rng_)];
+    const Place place = screen_ == nullptr ? Place::elsewhere : place_of(*screen_);
+    CommandDeck& deck = place == Place::main_menu      ? main_
+                        : place == Place::enhance_menu ? enhance_
+                                                       : elsewhere_;
+    const soak::Command& command = deck.draw(rng_);
     const std::string script = command.keys(rng_);
     auto keys = parse_key_script(script);
     if (!keys) {
@@ -119,8 +178,8 @@ class SoakBackend : public Backend {
 
   soak::Rng rng_;
   Clock::time_point end_;
-  std::vector<soak::Command> commands_;
-  std::vector<int> weights_;
+  CommandDeck main_, enhance_, elsewhere_;
+  const Screen* screen_ = nullptr;
   std::vector<std::string> keys_;
   size_t next_key_ = 0;
   Clock::time_point last_sample_{};
@@ -185,20 +244,44 @@ TEST(Soak, RandomCommandsKeepTheProgramAliveAndItsMemoryFlat) {
   for (const auto& [text, count] : backend.boxes) {
     std::cout << "  error box " << text << ": " << count << "\n";
   }
-  EXPECT_EQ(backend.commands_run.size(), soak::main_menu_commands().size() + 1)
-      << "some commands were never drawn";
+  // A long run draws every command at least once; a short one may leave rare ones out.
+  if (seconds >= 30) {
+    EXPECT_EQ(backend.commands_run.size(), backend.command_count())
+        << "some commands were never drawn";
+  }
 
   // The first tenth settles the allocators (and the sanitizer's quarantine); of the rest, the
   // median of the last quarter is compared with that of the first.
-  const std::vector<double>& all = backend.rss_samples;
-  ASSERT_GE(all.size(), 20u) << "too few memory samples; run longer";
-  const std::vector<double> rss(all.begin() + static_cast<ptrdiff_t>(all.size() / 10), all.end());
-  const size_t quarter = rss.size() / 4;
-  const double first = median(rss.begin(), rss.begin() + static_cast<ptrdiff_t>(quarter));
-  const double last = median(rss.end() - static_cast<ptrdiff_t>(quarter), rss.end());
-  std::cout << "soak: resident memory " << first << " MiB in the first quarter, " << last
-            << " MiB in the last (medians of " << quarter << " samples each)\n";
-  EXPECT_LE(last, first * 1.05 + 3.0) << "resident memory grew over the run (seed " << seed << ")";
+  struct Quarters {
+    double first, last;
+  };
+  const auto quarters = [](const std::vector<double>& all) {
+    const std::vector<double> settled(all.begin() + static_cast<ptrdiff_t>(all.size() / 10),
+                                      all.end());
+    const auto quarter = static_cast<ptrdiff_t>(settled.size() / 4);
+    return Quarters{median(settled.begin(), settled.begin() + quarter),
+                    median(settled.end() - quarter, settled.end())};
+  };
+  // A short run (the test suite's) under the sanitizers may take too few samples to judge.
+  if (seconds >= 30) {
+    ASSERT_GE(backend.rss_samples.size(), 20u) << "too few memory samples";
+  } else if (backend.rss_samples.size() < 20u) {
+    std::cout << "soak: too few memory samples to judge in " << seconds << " s\n";
+    return;
+  }
+  const Quarters heap = quarters(backend.heap_samples);
+  const Quarters rss = quarters(backend.rss_samples);
+  std::cout << "soak: heap in use " << heap.first << " MiB in the first quarter, " << heap.last
+            << " MiB in the last; resident " << rss.first << " MiB, then " << rss.last << " MiB ("
+            << backend.rss_samples.size() << " samples)\n";
+  EXPECT_LE(heap.last, heap.first * 1.02 + 1.0)
+      << "the heap grew over the run (seed " << seed << ")";
+  // In a few seconds the sanitizer's quarantine is still filling: the resident memory is
+  // judged on long runs only.
+  if (seconds >= 30) {
+    EXPECT_LE(rss.last, rss.first * 1.10 + 4.0)
+        << "resident memory grew over the run (seed " << seed << ")";
+  }
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ shot() { import -window "$wid" "$1" 2>/dev/null; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 at_rest=""
 for _ in $(seq 60); do
-  if shot "$work/rest.png" && [ "$(differing "$work/rest.png" "$work/expected.png")" -le 16 ]; then
+  if shot "$work/rest.png" &&
+    [ "$(differing "$work/rest.png" "$work/expected.png")" -le 16 ] 2>/dev/null; then
     at_rest=yes
     break
   fi

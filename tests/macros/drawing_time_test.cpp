@@ -1,0 +1,87 @@
+// Records of macro and decoration files that would keep the program drawing for minutes or
+// hours: line counts beyond what a fill draws in reasonable time are refused with "overflow"
+// and the run ends at once (the largest count a fill takes is still drawn); a plane step far
+// below 1 fills each plane once per colour instead of a million times.
+#include "macro_scenarios.h"
+
+namespace velmor::macro_test {
+namespace {
+
+constexpr const char* loaded = "G\nS\n1\nEN\n";
+
+TEST(LineCountLimit, FillAndRuledLineCountsAboveTheLargestEndTheRun) {
+  Scene scene;
+  struct Case {
+    const char* name;
+    int a_lines, b_lines;
+    const char* c_count;
+  };
+  const Case cases[] = {
+      {"section A", 65537, 40, "3"},
+      {"section B", 40, 1000000000, "3"},
+      {"section C", 40, 40, "1E30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Group g;
+    g.a = "1,1,1,50,1\n";
+    g.b = "2,52\n";
+    g.c = std::string("1,2,3,4,") + c.c_count + ",53\n";
+    g.e = "1,4,54\n";  // reached only when the sections before it were drawn
+    scene.write("data/macro-1.txt", macro_file(group_text(g), c.a_lines, c.b_lines));
+    const auto at_message = scene.run(std::string(loaded) + "CLS\nMA\n1\n");
+    EXPECT_EQ(panel(*at_message, 110), padded("overflow"));
+    EXPECT_EQ(pixels_of(*at_message, 54), 0);
+    // The run ends with the message: a key takes the program back to the Enhance menu.
+    const auto after = scene.run(std::string(loaded) + "CLS\nMA\n1\n ");
+    expect_enhance_menu_waiting(*after);
+    expect_run_over(*after);
+    EXPECT_EQ(pixels_of(*after, 54), 0);
+  }
+}
+
+TEST(LineCountLimit, TheLargestCountIsDrawnLikeAnyOther) {
+  Scene scene;
+  Group g;
+  g.a = "1,1,1,50,1\n";
+  g.c = "1,2,3,4,65536,53\n";
+  g.e = "1,4,54\n";
+  scene.write("data/macro-1.txt", macro_file(group_text(g), 65536, 40));
+  const auto run = scene.run(std::string(loaded) + "CLS\nMA\n1\n");
+  EXPECT_GT(pixels_of(*run, 50), 0);
+  EXPECT_GT(pixels_of(*run, 53), 0);
+  EXPECT_GT(pixels_of(*run, 54), 0);
+  expect_enhance_menu_waiting(*run);
+  expect_run_over(*run);
+}
+
+TEST(LineCountLimit, DecorationFileCountsAboveTheLargestAreRefusedAlike) {
+  Scene scene;
+  scene.write("data/macro-g.txt",
+              "S-1.txt\n40\n40\nA\n0,0,0,0,0\nB\n0,0\nC\n1,2,3,4,70000,53\n0,0,0,0,0,0\n"
+              "D\n0,0,0,0,0,0\nE\n1,4,54\n0,0,0\n");
+  const auto run = scene.run(std::string(loaded) + "CLS\nMG\n");
+  EXPECT_EQ(panel(*run, 110), padded("overflow"));
+  EXPECT_EQ(pixels_of(*run, 53), 0);
+  EXPECT_EQ(pixels_of(*run, 54), 0);
+}
+
+TEST(PlaneRunStep, ATinyStepDrawsWhatAStepOfOneDrawsWithinTheTimeLimit) {
+  Scene scene;
+  const auto run_with_step = [&scene](const char* step) {
+    Group g;
+    g.a = std::string("1,2,") + step + ",50,0\n";
+    g.e = "1,4,51\n";  // drawn only when section A came to its end
+    scene.write("data/macro-1.txt", macro_file(group_text(g)));
+    return scene.run(std::string(loaded) + "CLS\nMA\n1\n");
+  };
+  const auto by_one = run_with_step("1");
+  const auto tiny = run_with_step("1E-6");
+  EXPECT_GT(pixels_of(*by_one, 50), 0);
+  EXPECT_TRUE(drawing_area(*tiny) == drawing_area(*by_one));
+  EXPECT_GT(pixels_of(*tiny, 51), 0);
+  expect_run_over(*tiny);
+}
+
+}  // namespace
+}  // namespace velmor::macro_test

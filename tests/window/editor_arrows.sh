@@ -14,18 +14,7 @@ start_xvfb
 "$headless" --dir "$root" --keys $'G\nMX\n1\nFC\n1\nA\nFY15\n{up}{up}{down}PX{up}' \
   --png "$work/expected.png" --timeout 30 || fail "velmor-headless could not compute the picture"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-(cd "$root" && exec "$velmor") >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-
-wid=""
-for _ in $(seq 300); do
-  wid=$(xdotool search --onlyvisible --name '^Velmor Zelvo$' 2>/dev/null | head -n1 || true)
-  if [ -n "$wid" ]; then break; fi
-  app_running || fail "velmor ended before its window appeared"
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window named 'Velmor Zelvo' within 30 s"
+start_velmor "$velmor" "$root"
 xdotool windowfocus --sync "$wid"
 
 # Typed in small groups: the key ring holds 15 keys.

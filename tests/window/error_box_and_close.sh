@@ -29,21 +29,7 @@ printf '\x40\x00' | dd of="$dir/pals/velmor.pal" bs=1 seek=$((12 * 9 + 2)) conv=
   2>"$work/headless.err" || fail "velmor-headless could not compute the picture"
 grep -q "error box: 5 " "$work/headless.err" || fail "the bad palette entry raised no error 5"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-wid=""
-
-start_app() {
-  (cd "$dir" && exec "$velmor") >"$work/app.out" 2>"$work/app.err" &
-  app_pid=$!
-  wid=""
-  for _ in $(seq 300); do
-    wid=$(xdotool search --onlyvisible --name '^Velmor Zelvo$' 2>/dev/null | head -n1 || true)
-    if [ -n "$wid" ]; then return; fi
-    app_running || fail "velmor ended before its window appeared"
-    sleep 0.1
-  done
-  fail "no window named 'Velmor Zelvo' within 30 s"
-}
+start_app() { start_velmor "$velmor" "$dir"; }
 
 # Pixels of the box's own blue, which the program's palette does not hold.
 box_pixels() {

@@ -14,25 +14,7 @@ start_xvfb
 "$headless" --dir "$root" --png "$work/expected.png" --timeout 30 ||
   fail "velmor-headless could not compute the start-up picture"
 
-# Mesa's GL driver leaks a few small blocks that a sanitizer build would report at exit; the
-# other sanitizer checks stay on.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-(cd "$root" && exec "$velmor") >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-
-wid=""
-for _ in $(seq 300); do
-  wid=$(xdotool search --onlyvisible --name '^Velmor Zelvo$' 2>/dev/null | head -n1 || true)
-  if [ -n "$wid" ]; then break; fi
-  if ! app_running; then
-    status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    fail "velmor ended with status ${status} before its window appeared"
-  fi
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window named 'Velmor Zelvo' within 30 s"
+start_velmor "$velmor" "$root"
 
 # Frames arrive while the program draws; retry until the presented frame is the expected
 # one. Only the blinking input cursor (one 8 x 2 underline) may differ.

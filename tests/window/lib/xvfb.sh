@@ -46,3 +46,26 @@ start_xvfb() {
   done
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clients: $(cat "$work/xvfb.log")"
 }
+
+# Starts velmor ($1) in the working directory $2 and sets wid to its window once the window
+# is shown (fails when the program ends first or no window appears within 30 s). Mesa's GL
+# driver leaks a few small blocks that a sanitizer build would report at exit; the other
+# sanitizer checks stay on.
+start_velmor() {
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  (cd "$2" && exec "$1") >"$work/app.out" 2>"$work/app.err" &
+  app_pid=$!
+  wid=""
+  for _ in $(seq 300); do
+    wid=$(xdotool search --onlyvisible --name '^Velmor Zelvo$' 2>/dev/null | head -n1 || true)
+    if [ -n "$wid" ]; then return 0; fi
+    if ! app_running; then
+      local status=0
+      wait "$app_pid" || status=$?
+      app_pid=""
+      fail "velmor ended with status ${status} before its window appeared"
+    fi
+    sleep 0.1
+  done
+  fail "no window named 'Velmor Zelvo' within 30 s"
+}

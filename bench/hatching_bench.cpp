@@ -12,6 +12,7 @@
 #include "entry.h"
 #include "program.h"
 #include "render/hatch_fill.h"
+#include "support/fill_mode_scope.h"
 #include "support/test_backend.h"
 
 namespace velmor {
@@ -19,22 +20,13 @@ namespace {
 
 enum Way { one_core = 0, all_cores = 1, line_by_line = 2 };
 
-// Sets the fill's way for the life of a benchmark and the default back afterwards.
-class FillWay {
- public:
-  explicit FillWay(int way) : saved_(hatch_fill_mode()) {
-    HatchFillMode mode = saved_;
-    mode.shortcuts = way != line_by_line;
-    mode.threads = way == one_core ? 1 : 0;
-    set_hatch_fill_mode(mode);
-  }
-  ~FillWay() { set_hatch_fill_mode(saved_); }
-  FillWay(const FillWay&) = delete;
-  FillWay& operator=(const FillWay&) = delete;
-
- private:
-  HatchFillMode saved_;
-};
+// The fill's mode for one of the ways a benchmark compares: line by line, one core, all cores.
+HatchFillMode fill_way(int way) {
+  HatchFillMode mode = hatch_fill_mode();
+  mode.shortcuts = way != line_by_line;
+  mode.threads = way == one_core ? 1 : 0;
+  return mode;
+}
 
 void label(benchmark::State& state) {
   const char* names[] = {"one core", "all cores", "line by line"};
@@ -70,7 +62,7 @@ void run_command(Program& p, test::TestBackend& backend, Entry command, const ch
 }
 
 void k2_on_the_drawing_area(benchmark::State& state) {
-  FillWay way(static_cast<int>(state.range(0)));
+  const test::FillModeScope way(fill_way(static_cast<int>(state.range(0))));
   FullAreaPlanes area(1);
   for (auto _ : state) {
     run_command(area.program, area.backend, Entry::plane_hatch_command, "K2", "1\n40\n");
@@ -80,7 +72,7 @@ void k2_on_the_drawing_area(benchmark::State& state) {
 BENCHMARK(k2_on_the_drawing_area)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void j2_on_the_drawing_area(benchmark::State& state) {
-  FillWay way(static_cast<int>(state.range(0)));
+  const test::FillModeScope way(fill_way(static_cast<int>(state.range(0))));
   FullAreaPlanes area(1);
   for (auto _ : state) {
     run_command(area.program, area.backend, Entry::plane_hatch_command, "J2", "1\n40\n");
@@ -90,7 +82,7 @@ void j2_on_the_drawing_area(benchmark::State& state) {
 BENCHMARK(j2_on_the_drawing_area)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void sk_over_798_planes_on_the_drawing_area(benchmark::State& state) {
-  FillWay way(static_cast<int>(state.range(0)));
+  const test::FillModeScope way(fill_way(static_cast<int>(state.range(0))));
   FullAreaPlanes area(798);
   for (auto _ : state) {
     run_command(area.program, area.backend, Entry::range_hatch_command, "SK", "1\n798\n1\n10\n0\n");
@@ -104,7 +96,7 @@ BENCHMARK(sk_over_798_planes_on_the_drawing_area)
 
 // S-1 loaded and drawn from the shipped working directory, then "SK" over all 800 slots.
 void sk_over_every_plane_of_a_sample(benchmark::State& state) {
-  FillWay way(static_cast<int>(state.range(0)));
+  const test::FillModeScope way(fill_way(static_cast<int>(state.range(0))));
   HeadlessSession session(VELMOR_SOURCE_DIR, "G\nS\n1\nEN\n");
   session.run();
   for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "app/headless_session.h"
 #include "render/hatch_fill.h"
 #include "render/hatched_renderers.h"
+#include "support/fill_mode_scope.h"
 #include "support/test_backend.h"
 
 namespace velmor {
@@ -18,19 +19,6 @@ namespace {
 
 const char* const samples[] = {"S-1",  "S-2",  "S-3",  "AX-1", "AY-1", "AZ-1", "X8-1", "Y8-1",
                                "Z8-1", "CX-1", "CY-1", "CZ-1", "MX-1", "MY-1", "MZ-1"};
-
-class ModeFor {
- public:
-  explicit ModeFor(const HatchFillMode& mode) : before_(hatch_fill_mode()) {
-    set_hatch_fill_mode(mode);
-  }
-  ~ModeFor() { set_hatch_fill_mode(before_); }
-  ModeFor(const ModeFor&) = delete;
-  ModeFor& operator=(const ModeFor&) = delete;
-
- private:
-  HatchFillMode before_;
-};
 
 void h1_of_a_shipped_sample(benchmark::State& state) {
   const std::string sample = samples[state.range(0)];
@@ -74,7 +62,7 @@ struct WorstCase {
 
 void h1_worst_case(benchmark::State& state, HatchFillMode mode) {
   auto world = std::make_unique<WorstCase>();
-  ModeFor use(mode);
+  test::FillModeScope use(mode);
   state.counters["threads"] =
       mode.threads > 0 ? mode.threads : static_cast<int>(std::thread::hardware_concurrency());
   for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "render/hatch_fill.h"
 #include "render/shaded_renderers.h"
 #include "render/shaded_worst_case.h"
+#include "support/fill_mode_scope.h"
 #include "support/test_backend.h"
 
 namespace velmor {
@@ -34,20 +35,17 @@ struct PlaneColours {
   std::array<float, 802> colour{}, lit{};
 };
 
-struct FillMode {
-  explicit FillMode(int threads) : before(hatch_fill_mode()) {
-    set_hatch_fill_mode({true, threads, before.parallel_from_steps});
-  }
-  ~FillMode() { set_hatch_fill_mode(before); }
-  HatchFillMode before;
-};
+// The fast fill on this many threads (0: every core).
+HatchFillMode fast_fill_on(int threads) {
+  return {true, threads, hatch_fill_mode().parallel_from_steps};
+}
 
 const std::array<const char*, 6> samples = {"S-2", "X8-1", "Y8-1", "MX-1", "MY-1", "MZ-1"};
 
 template <Entry (*Render)(Program&)>
 void BM_Sample(benchmark::State& state) {
   const std::string name = samples[static_cast<size_t>(state.range(0))];
-  const FillMode mode(static_cast<int>(state.range(1)));
+  const test::FillModeScope mode(fast_fill_on(static_cast<int>(state.range(1))));
   const auto dash = name.find('-');
   HeadlessSession session(VELMOR_SOURCE_DIR,
                           "EN\nG\n" + name.substr(0, dash) + "\n" + name.substr(dash + 1) + "\n");
@@ -72,7 +70,7 @@ BENCHMARK_TEMPLATE(BM_Sample, render_mp1)->Apply(sample_args)->Unit(benchmark::k
 
 template <Entry (*Render)(Program&)>
 void BM_WorstCase(benchmark::State& state) {
-  const FillMode mode(static_cast<int>(state.range(0)));
+  const test::FillModeScope mode(fast_fill_on(static_cast<int>(state.range(0))));
   test::TestBackend backend;
   backend.answer_yes = false;  // an error box ends the run: a failing render is no figure
   Program p(backend);

@@ -13,23 +13,11 @@
 #include "render/grid_lines.h"
 #include "render/hatch_fill.h"
 #include "render/shaded_worst_case.h"
+#include "support/fill_mode_scope.h"
 #include "support/test_backend.h"
 
 namespace velmor::test {
 namespace {
-
-class FillModeScope {
- public:
-  explicit FillModeScope(const HatchFillMode& mode) : before_(hatch_fill_mode()) {
-    set_hatch_fill_mode(mode);
-  }
-  ~FillModeScope() { set_hatch_fill_mode(before_); }
-  FillModeScope(const FillModeScope&) = delete;
-  FillModeScope& operator=(const FillModeScope&) = delete;
-
- private:
-  HatchFillMode before_;
-};
 
 struct GridCase {
   const char* name;

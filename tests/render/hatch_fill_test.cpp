@@ -8,23 +8,12 @@
 
 #include "render/hatch_fill.h"
 #include "render_test_support.h"
+#include "support/fill_mode_scope.h"
 
 namespace velmor::render_test {
 namespace {
 
-// Sets a fill mode for one test and restores the one before.
-class FillMode {
- public:
-  explicit FillMode(const HatchFillMode& mode) : before_(hatch_fill_mode()) {
-    set_hatch_fill_mode(mode);
-  }
-  ~FillMode() { set_hatch_fill_mode(before_); }
-  FillMode(const FillMode&) = delete;
-  FillMode& operator=(const FillMode&) = delete;
-
- private:
-  HatchFillMode before_;
-};
+using test::FillModeScope;
 
 const HatchFillMode plain{false, 1, 0};
 const HatchFillMode shortcuts_one_thread{true, 1, 0};
@@ -72,7 +61,7 @@ TEST_F(HatchFillTest, OneLinePerEdgeAtACountOfOneInDrawingOrder) {
   const std::array<std::array<float, 2>, 4> at = {
       {{10.5, 20.5}, {300.5, 60.5}, {40.5, 410.5}, {290.5, 385.5}}};
   for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-    FillMode use(mode);
+    FillModeScope use(mode);
     fresh_screen(p.screen);
     ASSERT_TRUE(fill(corners(at), 1));
     Reference ref;
@@ -88,7 +77,7 @@ TEST_F(HatchFillTest, TheLastLineComesFromTheFormulaNotFromTheCorners) {
   // (1e-8 - 3) x 1 + 3 is 0 in single precision, not 1e-8.
   const auto c = corners({{{3, 5}, {1e-8f, 7}, {3, 50}, {1e-8f, 70}}});
   for (const HatchFillMode& mode : {plain, shortcuts_one_thread}) {
-    FillMode use(mode);
+    FillModeScope use(mode);
     ASSERT_TRUE(fill(c, 4, HatchDirections::first_only));
     EXPECT_EQ(s.division_step, 4);
     EXPECT_EQ(s.hatch_x1, 0.0f);
@@ -107,7 +96,7 @@ TEST_F(HatchFillTest, TheLastLineComesFromTheFormulaNotFromTheCorners) {
 TEST_F(HatchFillTest, TheKthLineJoinsTheKOverNPointsOfTheEdges) {
   // A count of 3 on a square: t = 0, 1/3, 2/3, 1 in single precision.
   const auto c = corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
-  FillMode use(plain);
+  FillModeScope use(plain);
   fresh_screen(p.screen);
   ASSERT_TRUE(fill(c, 3, HatchDirections::first_only));
   Reference ref;
@@ -120,7 +109,7 @@ TEST_F(HatchFillTest, TheKthLineJoinsTheKOverNPointsOfTheEdges) {
 
 TEST_F(HatchFillTest, APlaneOnOnePixelSetsThatPixelAlone) {
   for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-    FillMode use(mode);
+    FillModeScope use(mode);
     fresh_screen(p.screen);
     const int i = screen_point(100.4f, 200.6f);
     ASSERT_TRUE(fill({i, i, i, i}, 1800));
@@ -134,7 +123,7 @@ TEST_F(HatchFillTest, ACountOfZeroBelowZeroOrNotANumberDrawsNothing) {
   const auto c = corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
   s.division_step = -1;
   for (const HatchFillMode& mode : {plain, shortcuts_one_thread}) {
-    FillMode use(mode);
+    FillModeScope use(mode);
     for (float n : {0.0f, -0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(),
                     std::numeric_limits<float>::infinity()}) {
       const int ticks = backend.ticks;
@@ -150,7 +139,7 @@ TEST_F(HatchFillTest, ACountOfZeroBelowZeroOrNotANumberDrawsNothing) {
 TEST_F(HatchFillTest, ACornerOutsideThePointTableRaisesNineOnceAndDrawsNothing) {
   const auto c = corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
   for (const HatchFillMode& mode : {plain, shortcuts_one_thread}) {
-    FillMode use(mode);
+    FillModeScope use(mode);
     backend.boxes.clear();
     EXPECT_FALSE(hatch_fill(p, 1002, static_cast<float>(c[1]), static_cast<float>(c[2]),
                             static_cast<float>(c[3]), 1800));
@@ -206,7 +195,7 @@ TEST_F(HatchFillTest, TheShortcutsGiveThePlainFillsPixelsAndValues) {
     const auto directions = round % 4 == 1 ? HatchDirections::first_only : HatchDirections::both;
     std::array<float, 5> plain_cells{};
     for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-      FillMode use(mode);
+      FillModeScope use(mode);
       fresh_screen(p.screen);
       p.screen.set_pixel(5, 5, 17);  // pixels the fill does not set stay as they were
       ASSERT_TRUE(fill(c, n, directions));
@@ -231,7 +220,7 @@ TEST_F(HatchFillTest, TheShortcutsGiveThePlainFillsPixelsAndValues) {
 TEST_F(HatchFillTest, TheFillTicksTheBackEndSoTheWindowShowsItGrow) {
   const auto c = corners({{{0, 0}, {900, 0}, {0, 900}, {900, 900}}});
   for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-    FillMode use(mode);
+    FillModeScope use(mode);
     const int ticks = backend.ticks;
     ASSERT_TRUE(fill(c, 1800));
     EXPECT_GT(backend.ticks, ticks);

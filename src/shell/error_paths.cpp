@@ -24,17 +24,24 @@ constexpr ErrorPathExit error_path_table[] = {
 // Where no known path is armed: nothing to close, back to the menu.
 constexpr ErrorPathExit fallback_exit{0, std::nullopt, Entry::main_menu_return};
 
-// An error while a macro run waits for a reload, a render or its redisplay (or is paused)
-// ends the run: otherwise the next Enhance entry or render would resume it on a half-loaded
-// model, with its file still open. A render the run asked for and not yet started is dropped.
-void end_macro_run(Program& p) {
+// A macro run goes on after an error in one of its loads: the loader's path shows the message,
+// the redraw runs on what was read and comes back through the Enhance entry to the run. The run
+// ends only where it could not go on: when the path closes its file (the runner's own path, or
+// the decoration file's, which shares file 1 with a paused run), and when the error stops the
+// renderer the run waits for (a renderer takes its mode when it starts, and its end would
+// never come). A render the run asked for and had not started is dropped with it.
+void end_stranded_macro_run(Program& p, const ErrorPathExit& exit) {
   Store& s = p.store;
   if (s.macro_state == MacroState::idle) return;
+  const bool file_closed = exit.file_number == macro_exit.file_number;
+  const bool renderer_stopped =
+      s.macro_state == MacroState::render_running && s.render_mode == RenderMode::none;
+  if (!file_closed && !renderer_stopped) return;
   if (s.macro_state == MacroState::reload_pending || s.macro_state == MacroState::render_pending) {
     s.render_mode = RenderMode::none;
   }
   s.macro_state = MacroState::idle;
-  p.files.close(1);
+  p.files.close(macro_exit.file_number);
 }
 
 // Whether the redraw will go on to choose a view: a plain redraw without a one-shot request.
@@ -73,7 +80,7 @@ Entry error_path(Program& p) {
   const ErrorPathExit exit = error_path_exit(p.errors.error_handler_index).value_or(fallback_exit);
   if (exit.file_number != 0) p.files.close(exit.file_number);
   if (exit.load_mode) s.load_mode = *exit.load_mode;
-  end_macro_run(p);
+  end_stranded_macro_run(p, exit);
   if (raised_by_error_redraw) {
     s.error_redraw_pending = Flag::off;
     return Entry::main_menu_return;

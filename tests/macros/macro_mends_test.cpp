@@ -1,6 +1,9 @@
 // Records and runs that once hung, wrote past the scratch range, divided by zero, drew a
 // section twice or left a run paused with its file open: each run must end, within the time
 // limit, in the state given here.
+#include <fstream>
+#include <iterator>
+
 #include "macro_scenarios.h"
 #include "shell/error_paths.h"
 
@@ -91,49 +94,93 @@ TEST(MacroMends, AGroupThatLoadsNothingMayNameAnyType) {
   expect_run_over(*run);
 }
 
-// A reload whose model file is missing fails in the loader: the run ends there, and a later
-// render from the menu does not take it up again.
-TEST(MacroMends, AnErrorInAReloadEndsTheRun) {
-  Scene scene;
-  Group missing;
-  missing.number = "9";
-  missing.b = "1,52\n";
-  Group later;
-  later.e = "1,4,51\n";
-  scene.write("data/macro-1.txt", macro_file(group_text(missing) + group_text(later)));
-  const auto waiting = scene.run(std::string(loaded_keys) + "MA\n1\n");
-  EXPECT_EQ(panel(*waiting, 110), padded("file not found"));
-  const auto run = scene.run(std::string(loaded_keys) + "MA\n1\n \nH1\nS\n1\n");
-  expect_enhance_menu_waiting(*run);
-  expect_run_over(*run);
-  EXPECT_EQ(pixels_of(*run, 52), 0);
-  EXPECT_EQ(pixels_of(*run, 51), 0);
-  EXPECT_EQ(plane_centre(*run, 1), 255);  // the render from the menu ran
+// A group whose model file is missing: every load of it (the render request, each section
+// with records, the redisplay) shows "file not found", the redraw runs on the emptied model and
+// the run goes on to its end; the next group draws on the shipped sample as it does alone.
+TEST(MacroMends, AMissingModelShowsItsMessageForEachLoadAndTheRunGoesOn) {
+  Scene scene(VELMOR_SOURCE_DIR);
+  const std::string keys = "G\nS\n1\nFC\n4\nEN\nMA\n7\n";
+  Group hatched;
+  hatched.b = "3,52\n";
+  scene.write("data/macro-7.txt", macro_file(group_text(hatched)));
+  const auto alone = scene.run(keys);
+  ASSERT_GT(pixels_of(*alone, 52), 0);
+
+  struct Case {
+    int render_mode;
+    std::string b;
+    int loads;  // loads of the missing model, one message each
+  };
+  const Case cases[] = {{0, "", 1}, {4, "3,53\n", 3}};
+  for (const Case& c : cases) {
+    Group missing;
+    missing.number = "99";
+    missing.render_mode = c.render_mode;
+    missing.b = c.b;
+    missing.show = 1;
+    scene.write("data/macro-7.txt", macro_file(group_text(missing) + group_text(hatched)));
+    // Each message waits for a key: one key short, the last message still stands.
+    const auto waiting = scene.run(keys + std::string(c.loads - 1, ' '));
+    EXPECT_EQ(panel(*waiting, 110), padded("file not found")) << c.loads;
+    const auto run = scene.run(keys + std::string(c.loads, ' '));
+    expect_enhance_menu_waiting(*run);
+    expect_run_over(*run);
+    if (c.render_mode == 0) {
+      EXPECT_EQ(drawing_area(*run), drawing_area(*alone));
+    }
+    EXPECT_GT(pixels_of(*run, 52), 0);
+  }
 }
 
-// Whatever a run waits for when an error is handled (a reload, its render, its redisplay, a
-// paused render), the run ends: file 1 closed, nothing pending.
-TEST(MacroMends, AnErrorWhileARunWaitsEndsIt) {
+// An error that stops the renderer a run waits for ends the run: the renderer's end, which
+// would have taken the run up again, never comes.
+TEST(MacroMends, AnErrorThatStopsTheRenderEndsTheRun) {
+  Scene scene;
+  std::ifstream bad_plane(VELMOR_FIXTURES_DIR "/render/data/S-2.txt");  // a corner at point 2000
+  scene.write("data/S-2.txt", std::string(std::istreambuf_iterator<char>(bad_plane), {}));
+  Group rendered;
+  rendered.number = "2";
+  rendered.render_mode = 4;
+  rendered.e = "1,4,51\n";
+  scene.write("data/macro-1.txt", macro_file(group_text(rendered)));
+  const auto waiting = scene.run(std::string(loaded_keys) + "MA\n1\n");
+  EXPECT_EQ(panel(*waiting, 110), padded("subscript out of range"));
+  const auto run = scene.run(std::string(loaded_keys) + "MA\n1\n ");
+  expect_run_over(*run);
+  EXPECT_EQ(pixels_of(*run, 51), 0);
+}
+
+// Where an error leaves a run: it ends (file 1 closed, nothing pending) when the path closes
+// file 1 (the runner's path 8, the decoration file's path 9) or when a renderer it waits for
+// stopped (render_running with the mode taken); after a loader's path (1, 5) it goes on.
+TEST(MacroMends, AnErrorEndsARunOnlyWhereItCannotGoOn) {
   for (float state = MacroState::reload_pending; state <= MacroState::draw_section_e;
        state = state + 1.0f) {
-    Scene scene;
-    scene.write("data/macro-1.txt", macro_file(""));
-    HeadlessSession s(scene.path(), "    ");  // a key for each message
-    Program& p = s.program;
-    p.files.open_text(1, "data\\macro-1.txt");
-    p.store.macro_state = state;
-    p.store.render_mode = RenderMode::h1;
-    for (int path : {1, 5, 8, 9}) {
-      p.errors.error_handler_index = path;
-      p.errors.current_error_number = 9;
-      error_path(p);
-      EXPECT_EQ(p.store.macro_state, MacroState::idle) << state << " path " << path;
-      EXPECT_FALSE(p.files.is_open(1)) << state;
+    for (const float pending : {RenderMode::none, RenderMode::h1}) {
+      for (const int path : {1, 5, 8, 9}) {
+        Scene scene;
+        scene.write("data/macro-1.txt", macro_file(""));
+        HeadlessSession s(scene.path(), " ");  // a key for the message
+        Program& p = s.program;
+        p.files.open_text(1, "data\\macro-1.txt");
+        p.store.macro_state = state;
+        p.store.render_mode = pending;
+        p.errors.error_handler_index = path;
+        p.errors.current_error_number = 9;
+        error_path(p);
+        const bool renderer_stopped =
+            state == MacroState::render_running && pending == RenderMode::none;
+        const bool ends = path == 8 || path == 9 || renderer_stopped;
+        const std::string where = "state " + std::to_string(state) + " mode " +
+                                  std::to_string(pending) + " path " + std::to_string(path);
+        EXPECT_EQ(p.store.macro_state, ends ? MacroState::idle : state) << where;
+        EXPECT_EQ(p.files.is_open(1), !ends) << where;
+        // A render the run asked for and had not started goes with it.
+        const bool requested =
+            state == MacroState::reload_pending || state == MacroState::render_pending;
+        EXPECT_EQ(p.store.render_mode, ends && requested ? RenderMode::none : pending) << where;
+      }
     }
-    // A render the run asked for and had not started is dropped with it.
-    const bool render_requested =
-        state == MacroState::reload_pending || state == MacroState::render_pending;
-    EXPECT_EQ(p.store.render_mode, render_requested ? RenderMode::none : RenderMode::h1) << state;
   }
 }
 

@@ -31,7 +31,12 @@ constexpr auto run_time_limit = std::chrono::seconds(20);
 
 class Scene {
  public:
-  Scene() { fs::copy(VELMOR_FIXTURES_DIR "/macros", dir_.path(), fs::copy_options::recursive); }
+  // The data and pals folders of the fixture, or of another working directory (the shipped one).
+  explicit Scene(const fs::path& from = VELMOR_FIXTURES_DIR "/macros") {
+    for (const char* folder : {"data", "pals"}) {
+      fs::copy(from / folder, dir_.path() / folder, fs::copy_options::recursive);
+    }
+  }
   void write(const std::string& relative, const std::string& text) const {
     dir_.write(relative, text);
   }

@@ -108,5 +108,27 @@ void sk_over_every_plane_of_a_sample(benchmark::State& state) {
 }
 BENCHMARK(sk_over_every_plane_of_a_sample)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// Ranges whose every visit fails, before any load (the error box, answered Yes): "SK" from 1 to
+// 800 by 0.0001 with the colour stepped past 255 (about 8 million visits), and "SJ" from 1 to
+// 1e9 (every plane past the table, until the plane number stops growing at 2^24).
+void range_whose_visits_keep_failing(benchmark::State& state) {
+  const char* answers[] = {"1\n800\n0.0001\n255\n2\n", "1\n1E9\n1\n60\n0\n"};
+  const char* keywords[] = {"SK", "SJ"};
+  const auto which = static_cast<size_t>(state.range(0));
+  HeadlessSession session(VELMOR_SOURCE_DIR, "EN\n", /*error_box_yes=*/true);
+  session.run();
+  for (auto _ : state) {
+    session.add_keys(answers[which]);
+    session.program.store.command_string = keywords[which];
+    dispatch(session.program, Entry::range_hatch_command);
+  }
+  const char* labels[] = {"SK 1 to 800 by 0.0001, colours past 255", "SJ 1 to 1e9 by 1"};
+  state.SetLabel(labels[which]);
+}
+BENCHMARK(range_whose_visits_keep_failing)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 }  // namespace
 }  // namespace velmor

@@ -6,6 +6,7 @@
 namespace velmor {
 
 Entry dispatch(Program& p, Entry entry) {
+  const Command command(p.errors);
   return entry_function(entry)(p);
 }
 

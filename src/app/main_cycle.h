@@ -7,7 +7,8 @@
 
 namespace velmor {
 
-// Runs one entry and returns the next.
+// Runs one entry, one command for the error box (an error answered Yes is not asked again
+// within it), and returns the next.
 Entry dispatch(Program& p, Entry entry);
 
 // Runs the cycle from `first` until the program ends (ProgramEnd propagates to the caller).

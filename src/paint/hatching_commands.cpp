@@ -39,15 +39,13 @@ EdgePair stored_edges(const Store& s) {
   return {s.edge_a_from, s.edge_a_to, s.edge_b_from, s.edge_b_to};
 }
 
-// One hatch of a range: its edges, its colour as drawn and how many errors had been let pass.
+// One hatch of a range: its edges and its colour as drawn.
 struct RepeatKey {
   EdgePair edges;
   int colour;
-  int errors;
   bool same_as(const RepeatKey& o) const {
     return edges.a_from == o.edges.a_from && edges.a_to == o.edges.a_to &&
-           edges.b_from == o.edges.b_from && edges.b_to == o.edges.b_to && colour == o.colour &&
-           errors == o.errors;
+           edges.b_from == o.edges.b_from && edges.b_to == o.edges.b_to && colour == o.colour;
   }
 };
 
@@ -152,9 +150,10 @@ Entry range_hatch_command(Program& p) {
   const float step = s.plane_range_step;
   s.work_plane = s.plane_range_first;
   // A step below 1 visits a plane many times; a visit that repeats the hatch before it (the
-  // same edges, the same colour, no error between) would draw the same pixels and leave the
-  // same values, so it is skipped: a tiny step over a long range then ends in a moment
-  // instead of hatching for hours.
+  // same edges, the same colour) would draw the same pixels and leave the same values, so it is
+  // skipped: a tiny step over a long range then ends in a moment instead of hatching for hours.
+  // An error the repeat would raise was raised by the hatch before it, and answered Yes within
+  // this command, so it would not be asked again either.
   std::optional<RepeatKey> last_hatch;
   while (step >= 0.0f ? s.work_plane <= last : s.work_plane >= last) {
     edges_of_plane(s, s.work_plane, direction);
@@ -162,10 +161,10 @@ Entry range_hatch_command(Program& p) {
     if (s.pen_colour == 0.0f) s.pen_colour = 1.0f;
     if (s.pen_colour == 256.0f) s.pen_colour = 255.0f;
     p.screen.set_draw_colour(s.pen_colour);
-    const RepeatKey hatch{stored_edges(s), p.screen.draw_colour(), p.errors.errors_continued};
+    const RepeatKey hatch{stored_edges(s), p.screen.draw_colour()};
     if (!last_hatch || !last_hatch->same_as(hatch)) {
       edge_hatch(p, hatch.edges, s.fill_line_count);
-      last_hatch = RepeatKey{hatch.edges, hatch.colour, p.errors.errors_continued};
+      last_hatch = hatch;
     }
     // A step of 0, or one too small to change the plane number, would hatch this plane for
     // ever: it is hatched once and the range ends.

@@ -1,5 +1,7 @@
 #include "platform/errors.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 std::string_view error_text(int number) {
@@ -42,7 +44,12 @@ void Errors::raise(int number) {
     current_error_number = number;
     throw RunTimeError{number};
   }
-  if (box == nullptr || !box->ask_continue(number, error_text(number))) throw ProgramEnd{0};
+  const bool answered =
+      std::find(answered_yes_.begin(), answered_yes_.end(), number) != answered_yes_.end();
+  if (!answered) {
+    if (box == nullptr || !box->ask_continue(number, error_text(number))) throw ProgramEnd{0};
+    if (in_command_) answered_yes_.push_back(number);
+  }
   ++errors_continued;
 }
 

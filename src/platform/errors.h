@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmor {
 
@@ -45,8 +46,31 @@ class Errors {
   ErrorBox* box = nullptr;
 
   // Raises error `number`. Throws RunTimeError when a path is armed and none is running;
-  // otherwise asks the box: returns on Yes, throws ProgramEnd on No (or with no box).
+  // otherwise asks the box: returns on Yes, throws ProgramEnd on No (or with no box). Within
+  // one command (see Command below) an error the box was answered Yes for is not asked again:
+  // it goes on as if answered Yes once more, so a command whose every step fails (a range of
+  // millions of planes past the table) asks once instead of millions of times.
   void raise(int number);
+
+ private:
+  friend class Command;
+  bool in_command_ = false;
+  std::vector<int> answered_yes_;  // the few numbers answered Yes in this command
+};
+
+// One command of the program: from its start to its end, every error is asked at most once.
+class Command {
+ public:
+  explicit Command(Errors& errors) : errors_(errors) { errors_.in_command_ = true; }
+  ~Command() {
+    errors_.in_command_ = false;
+    errors_.answered_yes_.clear();
+  }
+  Command(const Command&) = delete;
+  Command& operator=(const Command&) = delete;
+
+ private:
+  Errors& errors_;
 };
 
 }  // namespace velmor

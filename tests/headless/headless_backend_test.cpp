@@ -2,6 +2,9 @@
 // after the last key, a stop from outside, and the error box answered by flag.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 #include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
 #include "program.h"
@@ -57,14 +60,27 @@ TEST(HeadlessBackend, ErrorBoxIsRecordedAndAnsweredByFlag) {
   Program with_yes(yes);
   EXPECT_NO_THROW(with_yes.raise_error(9));
   EXPECT_NO_THROW(with_yes.raise_error(53));
-  EXPECT_EQ(yes.boxes_shown(),
-            (std::vector<std::string>{"9 Subscript out of range", "53 File not found"}));
+  EXPECT_EQ(yes.boxes_shown(), 2);
+  EXPECT_EQ(yes.last_boxes(),
+            (std::deque<std::string>{"9 Subscript out of range", "53 File not found"}));
   EXPECT_EQ(with_yes.errors.errors_continued, 2);
 
   HeadlessBackend no(script(""), false);
   Program with_no(no);
   EXPECT_THROW(with_no.raise_error(62), ProgramEnd);
-  EXPECT_EQ(no.boxes_shown(), std::vector<std::string>{"62 Input past end of file"});
+  EXPECT_EQ(no.last_boxes(), std::deque<std::string>{"62 Input past end of file"});
+}
+
+// A long run that answers many boxes keeps their count and only the last few texts.
+TEST(HeadlessBackend, KeepsACountAndTheLastFewBoxes) {
+  HeadlessBackend yes(script(""), true);
+  Program program(yes);
+  const int shown = 1000;
+  for (int i = 0; i < shown; ++i) program.raise_error(i % 2 == 0 ? 5 : 9);
+  EXPECT_EQ(yes.boxes_shown(), shown);
+  ASSERT_EQ(yes.last_boxes().size(), HeadlessBackend::last_boxes_kept);
+  EXPECT_EQ(yes.last_boxes().back(), "9 Subscript out of range");
+  EXPECT_EQ(yes.last_boxes().front(), "5 Illegal function call");
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TEST(PlantedLink, StartUpPaletteIsNotCreatedThroughADanglingLink) {
 
   HeadlessSession session(work, "", /*error_box_yes=*/true);
   EXPECT_EQ(session.run(), RunEnd::script_used_up);
-  ASSERT_EQ(session.backend.boxes_shown().size(), 1u);
-  EXPECT_EQ(session.backend.boxes_shown()[0], "75 Path/File access error");
+  ASSERT_EQ(session.backend.boxes_shown(), 1);
+  EXPECT_EQ(session.backend.last_boxes()[0], "75 Path/File access error");
   EXPECT_TRUE(fs::is_empty(outside));
   EXPECT_TRUE(fs::is_symlink(work / "pals/velmor.pal"));
   // The start-up went on to the Main menu with the palette it had.

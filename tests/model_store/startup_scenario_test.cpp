@@ -29,7 +29,7 @@ class StartUpScenario : public ::testing::Test {
 
 TEST_F(StartUpScenario, StoreAfterTheFirstPicture) {
   ASSERT_EQ(end, RunEnd::script_used_up);
-  EXPECT_TRUE(session->backend.boxes_shown().empty());
+  EXPECT_TRUE(session->backend.boxes_shown() == 0);
   EXPECT_EQ(session->backend.title(), "Velmor Zelvo");
   const Store& s = session->program.store;
   EXPECT_EQ(s.point_table_size, 1001);

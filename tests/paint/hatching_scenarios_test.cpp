@@ -150,6 +150,48 @@ TEST(HatchingScenario, RangeStepsThatCannotMoveOnEndFromTheMenu) {
   }
 }
 
+// Before any load no error path is armed and errors go to the error box. Within one command an
+// error answered Yes is asked once: a range whose visits keep failing asks once and ends with
+// the picture and values of answering Yes at every visit; a No still ends the program.
+TEST(HatchingScenario, ARangeWhoseVisitsKeepFailingAsksOnce) {
+  struct Case {
+    const char* keys;
+    int box;
+    const char* same_as;  // the same picture and hatch values, without an error
+  };
+  const Case cases[] = {
+      // From colour 257 on every visit is refused (error 5): all drawn in 255.
+      {"SK\n1\n800\n0.01\n255\n2\n", 5, "SK\n1\n800\n1\n255\n0\n"},
+      // Past the table every corner is refused (error 9) and reads plane 0's.
+      {"SJ\n790\n100000\n1\n60\n0\n", 9, "SJ\n790\n801\n1\n60\n0\nSJ\n0\n0\n1\n60\n0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    test::Deadline deadline(60);
+    HeadlessSession failing(shipped, std::string("EN\n") + c.keys, /*error_box_yes=*/true);
+    ASSERT_EQ(failing.run(), RunEnd::script_used_up);
+    expect_enhance_menu_waiting(failing);
+    EXPECT_EQ(failing.backend.boxes_shown(), 1);
+    EXPECT_EQ(failing.backend.last_boxes().front().substr(0, 2), std::to_string(c.box) + " ");
+
+    HeadlessSession plain(shipped, std::string("EN\n") + c.same_as, /*error_box_yes=*/true);
+    ASSERT_EQ(plain.run(), RunEnd::script_used_up);
+    EXPECT_EQ(plain.backend.boxes_shown(), 0);
+    EXPECT_TRUE(failing.program.screen.pixels() == plain.program.screen.pixels());
+    const Store& a = failing.program.store;
+    const Store& b = plain.program.store;
+    EXPECT_EQ(a.edge_a_from, b.edge_a_from);
+    EXPECT_EQ(a.edge_b_to, b.edge_b_to);
+    EXPECT_EQ(a.division_step, b.division_step);
+    EXPECT_EQ(a.hatch_x1, b.hatch_x1);
+    EXPECT_EQ(a.hatch_y2, b.hatch_y2);
+
+    HeadlessSession answered_no(shipped, std::string("EN\n") + c.keys, /*error_box_yes=*/false);
+    EXPECT_EQ(answered_no.run(), RunEnd::program_end);
+    EXPECT_EQ(answered_no.backend.boxes_shown(), 1);
+  }
+}
+
 // The fill's shortcuts (repeated lines left out, bands on threads) against the line-by-line
 // drawing: every command on shipped samples of each family leaves the same pixels and values.
 TEST(HatchingScenario, ShortcutsDrawWhatTheLineByLineHatchDraws) {

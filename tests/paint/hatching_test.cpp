@@ -335,16 +335,16 @@ TEST_F(RangeHatching, ATinyStepDrawsWhatAStepOfOneDrawsAndEndsAtOnce) {
             values_by_one);
 }
 
-// Without an armed path the error box answers for the refused colour and the range goes on
-// in the colour that stayed current.
-TEST_F(RangeHatching, WithTheErrorBoxEveryRefusedColourIsShownAndTheRangeEnds) {
+// Without an armed path the error box answers for the refused colour, once within the command,
+// and the range goes on in the colour that stayed current.
+TEST_F(RangeHatching, WithTheErrorBoxARefusedColourIsAskedOnceAndTheRangeEnds) {
   program.errors.error_handler_index = 0;
   run(Entry::range_hatch_command, "SK", "1\n5\n1\n254\n1\n");
   EXPECT_TRUE(backend.boxes.empty());
   EXPECT_EQ(plane_colours(), (std::vector<int>{254, 255, 255, 255, 255, 0, 0, 0, 0, 0}));
 
   run(Entry::range_hatch_command, "SK", "1\n4\n1\n250\n3\n");
-  EXPECT_EQ(backend.boxes, (std::vector<int>{5, 5}));
+  EXPECT_EQ(backend.boxes, std::vector<int>{5});
   EXPECT_EQ(plane_colours(), (std::vector<int>{252, 255, 255, 255, 255, 0, 0, 0, 0, 0}));
 }
 

@@ -93,7 +93,7 @@ TEST_F(PaintScenario, PaintRuledLinesLineAndPointFromTheEnhanceMenu) {
   EXPECT_EQ(screen().pixel(static_cast<int>(std::nearbyint(s().point_screen_x[1])),
                            static_cast<int>(std::nearbyint(s().point_screen_y[1]))),
             4);
-  EXPECT_TRUE(session->backend.boxes_shown().empty());
+  EXPECT_TRUE(session->backend.boxes_shown() == 0);
 }
 
 TEST_F(PaintScenario, CaptureSavedClearedAndShownAgain) {
@@ -148,7 +148,7 @@ TEST_F(PaintScenario, PaintColoursFrom254Point5Paint) {
   const int before = count(254);
   more("P\n9\n10\n12\n11\n254.5\n");
   expect_enhance_menu_waiting();
-  EXPECT_TRUE(session->backend.boxes_shown().empty());
+  EXPECT_TRUE(session->backend.boxes_shown() == 0);
   EXPECT_EQ(panel_text(screen(), 110), "");
   EXPECT_GT(count(254) - before, 20000);
 }

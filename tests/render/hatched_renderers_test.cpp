@@ -174,7 +174,7 @@ TEST(HatchedRendererScenario, AnErrorInTheRenderRedrawsWithTheTypedViewInWorldTe
   EXPECT_EQ(panel(failed, 111).substr(0, 14), "press spacebar");
   failed.add_keys(" " + view);
   ASSERT_EQ(failed.run(Entry::error_path), RunEnd::script_used_up);
-  EXPECT_TRUE(failed.backend.boxes_shown().empty());
+  EXPECT_TRUE(failed.backend.boxes_shown() == 0);
   EXPECT_EQ(panel(failed, 90), "Main menu                     ");
 
   HeadlessSession typed(fixture, "EN\nG\nS\n2\nCV\n" + view);

@@ -119,7 +119,7 @@ TEST(ShellScenario, AMissingModelFileShowsItsMessageUntilAKeyIsPressed) {
   ASSERT_EQ(waiting.run(), RunEnd::script_used_up);
   EXPECT_EQ(panel(waiting, 110), padded("file not found"));
   EXPECT_EQ(panel(waiting, 111), padded("press spacebar"));
-  EXPECT_TRUE(waiting.backend.boxes_shown().empty());
+  EXPECT_TRUE(waiting.backend.boxes_shown() == 0);
 
   HeadlessSession s(fixture, "G\nS\n404\nx");
   ASSERT_EQ(s.run(), RunEnd::script_used_up);
@@ -135,8 +135,8 @@ TEST(ShellScenario, AMissingModelFileShowsItsMessageUntilAKeyIsPressed) {
 TEST(ShellScenario, AnErrorBeforeAnyLoadShowsTheErrorBoxNotThePanel) {
   HeadlessSession s(fixture, "SH\n1E39\n0\n", /*error_box_yes=*/true);
   ASSERT_EQ(s.run(), RunEnd::script_used_up);
-  ASSERT_EQ(s.backend.boxes_shown().size(), 1u);
-  EXPECT_NE(s.backend.boxes_shown()[0].find("6"), std::string::npos);
+  ASSERT_EQ(s.backend.boxes_shown(), 1);
+  EXPECT_NE(s.backend.last_boxes()[0].find("6"), std::string::npos);
   EXPECT_EQ(s.program.store.pan_step_vertical, 0);
   expect_main_menu_waiting(s);
 }
@@ -144,7 +144,7 @@ TEST(ShellScenario, AnErrorBeforeAnyLoadShowsTheErrorBoxNotThePanel) {
 TEST(ShellScenario, AnErrorInALaterCommandTakesTheLoadersPath) {
   HeadlessSession s(fixture, "G\nS\n1\nSH\n1E39\n");
   ASSERT_EQ(s.run(), RunEnd::script_used_up);
-  EXPECT_TRUE(s.backend.boxes_shown().empty());
+  EXPECT_TRUE(s.backend.boxes_shown() == 0);
   EXPECT_EQ(panel(s, 110), padded("overflow"));
   // The message is printed over the prompt's answer, whose end still shows.
   EXPECT_EQ(panel(s, 111).substr(0, 14), "press spacebar");
@@ -162,7 +162,7 @@ TEST(ShellScenario, AHundredHandledErrorsLeaveTheStateOfOne) {
   EXPECT_EQ(s.program.screen.pixels(), one.program.screen.pixels());
   EXPECT_EQ(s.program.store.error_redraw_pending, 0);
   EXPECT_FALSE(s.program.errors.path_running);
-  EXPECT_TRUE(s.backend.boxes_shown().empty());
+  EXPECT_TRUE(s.backend.boxes_shown() == 0);
 }
 
 // A palette entry whose blue component is above 63 fails every redraw.
@@ -178,7 +178,7 @@ TEST(ShellScenario, ARedrawThatFailsAgainEndsAtTheMainMenu) {
   spoil_palette(s);
   s.add_keys("G\nS\n1\n  QT\n ");
   EXPECT_EQ(s.run(Entry::main_menu_redisplay), RunEnd::program_end);
-  EXPECT_TRUE(s.backend.boxes_shown().empty());
+  EXPECT_TRUE(s.backend.boxes_shown() == 0);
   EXPECT_EQ(s.program.store.error_redraw_pending, 0);
 
   // The next command that redraws fails once more and again ends at the menu.

@@ -81,7 +81,7 @@ TEST(StartupPicture, AxisMarkerInColour251OnTheBackground) {
   const Store& s = session.program.store;
   const Screen& screen = session.program.screen;
   EXPECT_EQ(s.startup_view_flag, "PROMPT");
-  EXPECT_TRUE(session.backend.boxes_shown().empty());
+  EXPECT_TRUE(session.backend.boxes_shown() == 0);
 
   // Every end of the 11 segments sits where the independent projection puts it.
   const Camera camera;
@@ -147,7 +147,7 @@ TEST(ViewCommands, StoredViewThenTypedView) {
   const auto [x, y] = camera.screen({66, 0, 0});
   EXPECT_NEAR(s.point_screen_x.raw(2), x, 0.05);
   EXPECT_NEAR(s.point_screen_y.raw(2), y, 0.05);
-  EXPECT_TRUE(session.backend.boxes_shown().empty());
+  EXPECT_TRUE(session.backend.boxes_shown() == 0);
 }
 
 }  // namespace

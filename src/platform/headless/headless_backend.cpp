@@ -31,7 +31,9 @@ void HeadlessBackend::pump_keys(KeyRing& ring) {
 }
 
 bool HeadlessBackend::ask_continue(int number, std::string_view text) {
-  boxes_.push_back(std::to_string(number) + " " + std::string(text));
+  ++boxes_shown_;
+  if (last_boxes_.size() == last_boxes_kept) last_boxes_.pop_front();
+  last_boxes_.push_back(std::to_string(number) + " " + std::string(text));
   std::cerr << "error box: " << number << " " << text << " Continue?" << std::endl;
   return error_box_yes_;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,15 +42,19 @@ class HeadlessBackend : public Backend {
   void start_run() { ended_by_script_ = false; }
 
   const std::string& title() const { return title_; }
-  // The text of every error box shown, in order.
-  const std::vector<std::string>& boxes_shown() const { return boxes_; }
+  // How many error boxes were shown, and the text of the last few of them, oldest first: a
+  // long run that shows many keeps no more than these.
+  int64_t boxes_shown() const { return boxes_shown_; }
+  const std::deque<std::string>& last_boxes() const { return last_boxes_; }
+  static constexpr size_t last_boxes_kept = 8;
   bool script_used_up() const { return next_key_ >= keys_.size(); }
 
  private:
   std::vector<std::string> keys_;
   size_t next_key_ = 0;
   bool error_box_yes_;
-  std::vector<std::string> boxes_;
+  int64_t boxes_shown_ = 0;
+  std::deque<std::string> last_boxes_;
   std::string title_;
   bool ended_by_script_ = false;
   std::atomic<bool> stop_requested_ = false;

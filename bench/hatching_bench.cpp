@@ -108,6 +108,26 @@ void sk_over_every_plane_of_a_sample(benchmark::State& state) {
 }
 BENCHMARK(sk_over_every_plane_of_a_sample)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// The largest line count a hatch takes, 2^24 - 1, on the drawing area, on one core: "C" over
+// the quadrilateral of its corners, and the plane fill of both directions.
+void c_with_the_largest_count(benchmark::State& state) {
+  const test::FillModeScope way(fill_way(one_core));
+  FullAreaPlanes area(1);
+  for (auto _ : state) {
+    run_command(area.program, area.backend, Entry::quad_hatch_command, "C",
+                "1\n2\n3\n4\n16777215\n40\n");
+  }
+}
+BENCHMARK(c_with_the_largest_count)->Unit(benchmark::kMillisecond);
+
+void plane_fill_with_the_largest_count(benchmark::State& state) {
+  const test::FillModeScope way(fill_way(one_core));
+  FullAreaPlanes area(1);
+  area.program.screen.set_draw_colour(40);
+  for (auto _ : state) hatch_fill(area.program, 1, 2, 3, 4, 16777215);
+}
+BENCHMARK(plane_fill_with_the_largest_count)->Unit(benchmark::kMillisecond);
+
 // Ranges whose every visit fails, before any load (the error box, answered Yes): "SK" from 1 to
 // 800 by 0.0001 with the colour stepped past 255 (about 8 million visits), and "SJ" from 1 to
 // 1e9 (every plane past the table, until the plane number stops growing at 2^24).

@@ -28,11 +28,11 @@ void for_each_record(Store& s, float& cursor, DrawRecord draw_record) {
   }
 }
 
-// A line count of 0 would make every t a division by zero: such a fill draws nothing. A
-// count above the fill's largest would keep the program drawing for minutes on one record:
-// refused with error 6, which ends the run (the file's counts overflow what a fill takes).
+// A line count of 0 would make every t a division by zero: such a fill draws nothing. A count
+// that could never end (not finite, or past what a counter can reach) is refused with error 6,
+// which ends the run (the file's counts overflow what a fill takes).
 bool has_lines(Program& p, float n) {
-  if (n > largest_line_count) {
+  if (!line_count_fits(n)) {
     p.raise_error(6);
     return false;
   }

@@ -74,11 +74,6 @@ void ask_colour_and_hatch(Program& p) {
   edge_hatch(p, stored_edges(s), s.fill_line_count);
 }
 
-// Counts the hatch could never finish, or only after minutes of drawing line by line.
-bool line_count_refused(float n) {
-  return !std::isfinite(n) || n > largest_line_count;
-}
-
 struct PlaneKeyword {
   std::string_view keyword;
   float lines;
@@ -100,7 +95,7 @@ Entry quad_hatch_command(Program& p) {
   s.edge_b_to = ask_number(p, 114, "BOTTOM' POINT ");
   do {
     s.fill_line_count = ask_number(p, 115, "      # LINES ");
-  } while (line_count_refused(s.fill_line_count));
+  } while (!line_count_fits(s.fill_line_count));  // a count that could never end: asked again
   ask_colour_and_hatch(p);
   return Entry::enhance_entry;
 }

@@ -22,9 +22,6 @@ namespace {
 
 HatchFillMode current_mode;
 
-struct ScreenPoint {
-  float x, y;
-};
 using Corners = std::array<ScreenPoint, 4>;
 
 // The stored screen positions of the four corners; nullopt when one lies outside the point
@@ -43,17 +40,6 @@ std::optional<Corners> screen_corners(Store& s, const std::array<float, 4>& corn
   return out;
 }
 
-// One hatch line, its ends as the fill's working cells hold them.
-struct HatchLine {
-  float x1, y1, x2, y2;
-};
-
-// The k-th line between the edges a-b and c-d: (b - a) x t + a, in single precision.
-HatchLine line_at(float t, ScreenPoint a, ScreenPoint b, ScreenPoint c, ScreenPoint d) {
-  return {(b.x - a.x) * t + a.x, (b.y - a.y) * t + a.y, (d.x - c.x) * t + c.x,
-          (d.y - c.y) * t + c.y};
-}
-
 // The edge pairs of the two directions: first ends on a-b, second ends on c-d.
 struct EdgePair {
   int a, b, c, d;
@@ -61,16 +47,11 @@ struct EdgePair {
 constexpr EdgePair first_direction{0, 1, 2, 3};   // edges 1-2 and 3-4
 constexpr EdgePair second_direction{0, 2, 1, 3};  // edges 1-3 and 2-4
 
-// Calls draw(step, line) for every line of the fill in drawing order. The counter runs in
-// double precision against the count; its single value is the step that t is divided from.
-template <class Draw>
-void for_each_line(const Corners& q, float n, HatchDirections directions, Draw draw) {
-  const double last = n;
+// The directions a fill draws, in order.
+template <class Direction>
+void for_each_direction(const Corners& q, HatchDirections directions, Direction direction) {
   for (const EdgePair& e : {first_direction, second_direction}) {
-    for (double k = 0; k <= last; k += 1) {
-      const auto step = static_cast<float>(k);
-      draw(step, line_at(step / n, q[e.a], q[e.b], q[e.c], q[e.d]));
-    }
+    direction(HatchEdges{q[e.a], q[e.b], q[e.c], q[e.d]});
     if (directions == HatchDirections::first_only) break;
   }
 }
@@ -255,10 +236,6 @@ int thread_count(const HatchFillMode& mode) {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// The counts up to which the lines of one fill are gathered before drawing; a larger count
-// is drawn line by line.
-constexpr float largest_gathered_count = 1 << 16;
-
 // The rows of `lines` in bands, on several threads when they are many.
 void draw_gathered(Screen& screen, const FillLines& lines, int64_t parallel_from_steps) {
   const HatchFillMode mode = current_mode;
@@ -271,45 +248,75 @@ void draw_gathered(Screen& screen, const FillLines& lines, int64_t parallel_from
   }
 }
 
-void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections directions) {
-  Store& s = p.store;
-  Screen& screen = p.screen;
+// Gathered lines drawn and let go once they are this many, so that a fill of millions of
+// distinct lines (a quadrilateral far larger than the screen) keeps no more in memory.
+constexpr size_t most_gathered_lines = size_t{1} << 20;
+
+// One direction of the quick fill: a line for each run of lines that set the same pixels, the
+// ones to draw gathered in `lines`.
+void gather_direction(Screen& screen, const HatchEdges& e, float n, FillLines& lines,
+                      int64_t parallel_from_steps) {
   const ClipRect clip = screen.clip_rectangle();
-  thread_local FillLines lines;
-  lines.clear();
-  std::optional<PixelEnds> previous;
-  float last_step = 0;
-  HatchLine last_line{};
+  // Every line with an end that is not finite sets no pixel.
+  if (!ends_move_one_way(e)) return;
+  const auto gather = [&](const PixelEnds& l) {
+    add_line(lines, l, clip);
+    if (lines.lines.size() >= most_gathered_lines) {
+      draw_gathered(screen, lines, parallel_from_steps);
+      lines.clear();
+    }
+  };
   // Every end lies between two corners: with the corners well inside single precision's whole
   // numbers, so are the ends, and they round without further checks.
-  const bool small = std::all_of(q.begin(), q.end(), [](const ScreenPoint& c) {
+  const std::array<ScreenPoint, 4> corners{e.a, e.b, e.c, e.d};
+  const bool small = std::all_of(corners.begin(), corners.end(), [](const ScreenPoint& c) {
     return std::fabs(c.x) < small_reach && std::fabs(c.y) < small_reach;
   });
-  for_each_line(q, n, directions, [&](float step, const HatchLine& l) {
-    last_step = step;
-    last_line = l;
-    const auto pixels = small ? PixelEnds{round_small_float(l.x1), round_small_float(l.y1),
-                                          round_small_float(l.x2), round_small_float(l.y2)}
-                              : pixel_line(l);
-    if (!pixels) {
-      // Not finite or far away: the screen takes this one as it is (it may draw nothing).
+  if (small) {
+    const auto pixels = [](const HatchLine& l) {
+      return PixelEnds{round_small_float(l.x1), round_small_float(l.y1), round_small_float(l.x2),
+                       round_small_float(l.y2)};
+    };
+    for_each_line_run(e, n, pixels, [&](const HatchLine&, const PixelEnds& l) { gather(l); });
+    return;
+  }
+  for_each_line_run(e, n, rounded_ends, [&](const HatchLine& l, const RoundedEnds&) {
+    if (const auto pixels = pixel_line(l)) {
+      gather(*pixels);
+    } else {
+      // Far away: the screen takes this one as it is (it may draw nothing).
       screen.draw_line_in(clip, l.x1, l.y1, l.x2, l.y2);
-      previous.reset();
-      return;
     }
-    if (previous && *previous == *pixels) return;  // the same pixels again
-    previous = pixels;
-    add_line(lines, *pixels, clip);
   });
-  keep_last_line(s, last_step, last_line);
-  draw_gathered(screen, lines, current_mode.parallel_from_steps);
+}
+
+// The last line of the fill, as the line-by-line drawing leaves it in the working cells.
+void keep_last_line_of(Store& s, const Corners& q, float n, HatchDirections directions) {
+  const double last = last_line_number(n);
+  for_each_direction(q, directions, [&](const HatchEdges& e) {
+    keep_last_line(s, static_cast<float>(last), line_number(last, n, e));
+  });
+}
+
+void fill_with_shortcuts(Program& p, const Corners& q, float n, HatchDirections directions) {
+  Screen& screen = p.screen;
+  const int64_t parallel_from_steps = current_mode.parallel_from_steps;
+  thread_local FillLines lines;
+  lines.clear();
+  for_each_direction(q, directions, [&](const HatchEdges& e) {
+    gather_direction(screen, e, n, lines, parallel_from_steps);
+  });
+  keep_last_line_of(p.store, q, n, directions);
+  draw_gathered(screen, lines, parallel_from_steps);
   screen.frame_tick();
 }
 
 void fill_line_by_line(Program& p, const Corners& q, float n, HatchDirections directions) {
-  for_each_line(q, n, directions, [&](float step, const HatchLine& l) {
-    keep_last_line(p.store, step, l);
-    p.screen.draw_line(l.x1, l.y1, l.x2, l.y2);
+  for_each_direction(q, directions, [&](const HatchEdges& e) {
+    for_each_hatch_line(e, n, [&](float step, const HatchLine& l) {
+      keep_last_line(p.store, step, l);
+      p.screen.draw_line(l.x1, l.y1, l.x2, l.y2);
+    });
   });
 }
 
@@ -351,9 +358,10 @@ bool hatch_fill(Program& p, float corner_1, float corner_2, float corner_3, floa
   Store& s = p.store;
   const auto q = screen_corners(s, {corner_1, corner_2, corner_3, corner_4});
   if (!q) return false;
-  // A count of 0 would divide every t by zero, and against a NaN count the loop never ends.
-  if (!(line_count > 0.0f) || !std::isfinite(line_count)) return true;
-  if (current_mode.shortcuts && line_count <= largest_gathered_count) {
+  // A count of 0 would divide every t by zero, against a NaN count the loop never ends, and
+  // from the limit on the counter could not reach the count.
+  if (!(line_count > 0.0f) || !line_count_fits(line_count)) return true;
+  if (current_mode.shortcuts) {
     fill_with_shortcuts(p, *q, line_count, directions);
   } else {
     fill_line_by_line(p, *q, line_count, directions);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "render/hatch_lines.h"
 
 namespace velmor {
 
@@ -53,22 +54,15 @@ class BandedLines {
   bool taken_ = false;
 };
 
-// The most lines per direction a fill is asked to draw: the hatching commands ask again for
-// a larger count and the macro drawers refuse one (error 6). Up to it a fill gathers its lines
-// and draws each pixel line once; beyond it every line is drawn one by one, which at the counts
-// a number field can hold takes minutes for one plane, and far more lines than any edge on the
-// screen has pixels add nothing to the picture.
-constexpr float largest_line_count = 65536;
-
 // Fills the plane with corners corner_1..corner_4 in the current draw colour with n =
 // line_count. For k = 0, 1, ... while k <= n: t = k / n in single precision, the first end at
 // (edge 1-2) x t, the second at (edge 3-4) x t, each formed as (b - a) x t + a; then the same
 // between the edges 1-3 and 2-4. The last line comes from the formula too. Leaves the last
 // line in hatch_x1, hatch_y1, hatch_x2, hatch_y2 and its k in division_step.
 //
-// A count of 0 or less, or one that is not finite, draws no line. A corner outside the point
-// table raises error 9 once; when the program goes on (the error box), nothing is drawn and
-// the result is false.
+// A count of 0 or less, or one that does not fit (line_count_fits), draws no line. A corner
+// outside the point table raises error 9 once; when the program goes on (the error box),
+// nothing is drawn and the result is false.
 bool hatch_fill(Program& p, float corner_1, float corner_2, float corner_3, float corner_4,
                 float line_count, HatchDirections directions = HatchDirections::both);
 

@@ -1,7 +1,8 @@
-// Records of macro and decoration files that would keep the program drawing for minutes or
-// hours: line counts beyond what a fill draws in reasonable time are refused with "overflow"
-// and the run ends at once (the largest count a fill takes is still drawn); a plane step far
-// below 1 fills each plane once per colour instead of a million times.
+// Records of macro and decoration files that would keep the program drawing for ever or for
+// hours: line counts that could never end (2^24 and more, where a counter stops growing) are
+// refused with "overflow" and the run ends at once, while the largest count below is drawn
+// like any other, in a moment; a plane step far below 1 fills each plane once per colour
+// instead of a million times.
 #include "macro_scenarios.h"
 
 namespace velmor::macro_test {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr const char* loaded = "G\nS\n1\nEN\n";
 
-TEST(LineCountLimit, FillAndRuledLineCountsAboveTheLargestEndTheRun) {
+TEST(LineCountLimit, FillAndRuledLineCountsThatCouldNeverEndEndTheRun) {
   Scene scene;
   struct Case {
     const char* name;
@@ -17,7 +18,7 @@ TEST(LineCountLimit, FillAndRuledLineCountsAboveTheLargestEndTheRun) {
     const char* c_count;
   };
   const Case cases[] = {
-      {"section A", 65537, 40, "3"},
+      {"section A", 16777216, 40, "3"},
       {"section B", 40, 1000000000, "3"},
       {"section C", 40, 40, "1E30"},
   };
@@ -44,21 +45,23 @@ TEST(LineCountLimit, TheLargestCountIsDrawnLikeAnyOther) {
   Scene scene;
   Group g;
   g.a = "1,1,1,50,1\n";
-  g.c = "1,2,3,4,65536,53\n";
+  g.b = "2,52\n";
+  g.c = "1,2,3,4,16777215,53\n";
   g.e = "1,4,54\n";
-  scene.write("data/macro-1.txt", macro_file(group_text(g), 65536, 40));
+  scene.write("data/macro-1.txt", macro_file(group_text(g), 16777215, 16777215));
   const auto run = scene.run(std::string(loaded) + "CLS\nMA\n1\n");
   EXPECT_GT(pixels_of(*run, 50), 0);
+  EXPECT_GT(pixels_of(*run, 52), 0);
   EXPECT_GT(pixels_of(*run, 53), 0);
   EXPECT_GT(pixels_of(*run, 54), 0);
   expect_enhance_menu_waiting(*run);
   expect_run_over(*run);
 }
 
-TEST(LineCountLimit, DecorationFileCountsAboveTheLargestAreRefusedAlike) {
+TEST(LineCountLimit, DecorationFileCountsThatCouldNeverEndAreRefusedAlike) {
   Scene scene;
   scene.write("data/macro-g.txt",
-              "S-1.txt\n40\n40\nA\n0,0,0,0,0\nB\n0,0\nC\n1,2,3,4,70000,53\n0,0,0,0,0,0\n"
+              "S-1.txt\n40\n40\nA\n0,0,0,0,0\nB\n0,0\nC\n1,2,3,4,16777216,53\n0,0,0,0,0,0\n"
               "D\n0,0,0,0,0,0\nE\n1,4,54\n0,0,0\n");
   const auto run = scene.run(std::string(loaded) + "CLS\nMG\n");
   EXPECT_EQ(panel(*run, 110), padded("overflow"));

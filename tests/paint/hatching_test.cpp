@@ -68,7 +68,7 @@ TEST_F(Hatching, AFractionalLineCountStopsAtTheLastWholeStep) {
 }
 
 // No line count divides by zero or runs without end: 0 and below draw nothing after the colour
-// is asked; counts the loop could never finish, or only after minutes, are asked again.
+// is asked; counts the loop could never finish (not finite, 2^24 and more) are asked again.
 TEST_F(Hatching, LineCountsThatCannotBeDrawnAreRefusedOrDrawNothing) {
   struct Case {
     const char* counts;  // the answers at "# LINES", the last one taken
@@ -80,11 +80,12 @@ TEST_F(Hatching, LineCountsThatCannotBeDrawnAreRefusedOrDrawNothing) {
       {"-3\n", 1, 0},
       {"-1E30\n", 1, 0},
       {"16777216\n0\n", 2, 0},
-      {"1E30\n99999999\n16777215.9\n-2\n", 4, 0},
+      {"1E30\n99999999\n16777215.9\n-2\n", 4, 0},  // 16777215.9 is 2^24 in single precision
       {"16777216\n1\n", 2, 2 * 101},
-      // Above 65536 lines a fill would draw line by line for minutes; at 65536 it covers the
-      // 41 x 101 pixels between the edges.
-      {"65537\n9999999\n65536\n", 3, 41 * 101},
+      // Every count below 2^24 is drawn: from a few dozen lines on they cover the 41 x 101
+      // pixels between the edges.
+      {"65537\n", 1, 41 * 101},
+      {"16777215\n", 1, 41 * 101},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counts);

@@ -217,6 +217,58 @@ TEST_F(HatchFillTest, TheShortcutsGiveThePlainFillsPixelsAndValues) {
   }
 }
 
+// Counts far above the pixels between the edges, where the quick fill finds each run of lines
+// that set the same pixels by search, on quadrilaterals of every kind: the pixels and the
+// working cells of the plain fill drawn one line at a time.
+TEST_F(HatchFillTest, LargeCountsGiveThePlainFillsPixelsAndValues) {
+  struct Case {
+    const char* name;
+    std::array<std::array<float, 2>, 4> at;
+    float n;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"the drawing area", {{{0, 0}, {1360, 0}, {0, 1020}, {1360, 1020}}}, 20000},
+      {"crossing edges", {{{0, 0}, {1360, 1020}, {1360, 0}, {0, 1020}}}, 15001.5f},
+      {"larger than the screen",
+       {{{-5000, -3000}, {7000, -2500}, {-4000, 4000}, {6000, 5000}}},
+       12345},
+      {"far off the screen", {{{-3e6f, 500}, {4e6f, 600}, {500, -2e6f}, {700, 3e6f}}}, 30000},
+      {"ends beyond whole pixels", {{{-1e9f, 10}, {1e9f, 1000}, {0, 0}, {1360, 1020}}}, 4000},
+      {"one spot",
+       {{{100.5f, 200.5f}, {100.5f, 200.5f}, {100.5f, 200.5f}, {100.5f, 200.5f}}},
+       65537},
+      {"an edge that is a point", {{{600, 500}, {600, 500}, {0, 1020}, {1360, 0}}}, 30000},
+      {"half pixels", {{{0.5f, 1.5f}, {2.5f, 1000.5f}, {3.5f, -0.5f}, {1359.5f, 2.5f}}}, 7777.75f},
+      {"an infinite corner", {{{inf, 0}, {1360, 0}, {0, 1020}, {1360, 1020}}}, 1000},
+      {"a difference that overflows", {{{-3e38f, 0}, {3e38f, 0}, {0, 1020}, {1360, 1020}}}, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto points = corners(c.at);
+    std::vector<uint8_t> plain_pixels;
+    std::array<float, 5> plain_cells{};
+    for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
+      FillModeScope use(mode);
+      fresh_screen(p.screen);
+      ASSERT_TRUE(fill(points, c.n));
+      const std::array<float, 5> cells = {s.hatch_x1, s.hatch_y1, s.hatch_x2, s.hatch_y2,
+                                          s.division_step};
+      if (!mode.shortcuts) {
+        plain_pixels = p.screen.pixels();
+        plain_cells = cells;
+        continue;
+      }
+      ASSERT_TRUE(p.screen.pixels() == plain_pixels) << "threads " << mode.threads;
+      for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_TRUE(cells[i] == plain_cells[i] ||
+                    (std::isnan(cells[i]) && std::isnan(plain_cells[i])))
+            << "cell " << i;
+      }
+    }
+  }
+}
+
 TEST_F(HatchFillTest, TheFillTicksTheBackEndSoTheWindowShowsItGrow) {
   const auto c = corners({{{0, 0}, {900, 0}, {0, 900}, {900, 900}}});
   for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {

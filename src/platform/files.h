@@ -69,7 +69,8 @@ class Files {
   // and returns how many of those records start before the end of the file (nullopt after an
   // error). replace_records leaves the file as write_record would record by record from
   // `first` on, but builds the result in a new file in the same folder and renames it over
-  // the old one: a failed write (75, 70 without write access) leaves the old file whole.
+  // the old one: a failed write (75, 70 without write access) leaves the old file whole. The
+  // holes of a sparse old file are neither read nor written: they stay holes in the new one.
   std::optional<size_t> read_records(int number, double first, std::span<uint8_t> target);
   bool replace_records(int number, double first, std::span<const uint8_t> source);
 

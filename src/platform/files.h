@@ -23,6 +23,11 @@ namespace velmor {
 // names nothing; opening such a name is error 64.
 std::filesystem::path resolve_path(const std::filesystem::path& root, std::string_view path);
 
+// A write past the file-size limit (ulimit -f) would otherwise end the process with SIGXFSZ
+// and leave a half-written file behind; ignored, the write fails with EFBIG and is reported
+// as a failed write (75). Called once at the start of each program.
+void ignore_file_size_signal();
+
 struct NumberScan;
 
 class Files {

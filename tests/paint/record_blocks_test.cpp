@@ -1,7 +1,8 @@
 // The record file transfers that captures use: many records read in one go with the end of
-// the file told, and a replacement that leaves what writing record by record would, and keeps the
-// holes of a sparse old file.
+// the file told, and a replacement that leaves what writing record by record would, keeps the
+// holes of a sparse old file, and fails cleanly under a file-size limit.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,6 +177,57 @@ TEST_F(RecordBlocks, ASparseOldFileKeepsItsTailWithoutFillingItsHoles) {
   EXPECT_EQ(bytes_at(path, length, 1), "") << "the file grew past the old length";
   EXPECT_TRUE(box.numbers.empty());
   EXPECT_EQ(files_in_folder(), 1u);
+}
+
+// Sets the process's file-size limit (ulimit -f) for as long as it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = std::min(bytes, before_.rlim_max);
+    set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  rlimit before_{};
+  bool set_ = false;
+};
+
+// A replacement that would pass the file-size limit, by its new records or by the old length
+// it keeps: with the signal ignored the write fails instead of ending the process; error 75,
+// the old file whole and still read under its number, no temporary file left.
+TEST_F(RecordBlocks, AReplacementPastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+  ignore_file_size_signal();
+  constexpr rlim_t limit_bytes = 64 * 1024;
+  const struct {
+    const char* name;
+    size_t old_size, new_size;
+  } cases[] = {{"new records past the limit", 600, 120000},
+               {"old length past the limit", 100002, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string old = random_bytes(c.old_size, 4);
+    dir.write("limit.cap", old);
+    files.open_records(2, "limit.cap", 6);
+    box.numbers.clear();
+    {
+      const FileSizeLimit limit(limit_bytes);
+      ASSERT_TRUE(limit.set());
+      EXPECT_FALSE(files.replace_records(2, 1, as_bytes(random_bytes(c.new_size, 5))));
+    }
+    EXPECT_EQ(box.numbers, std::vector<int>{75});
+    EXPECT_EQ(contents("limit.cap"), old);
+    std::vector<uint8_t> back(c.old_size);
+    EXPECT_EQ(files.read_records(2, 1, back), c.old_size / 6);
+    EXPECT_EQ(std::string(back.begin(), back.end()), old);
+    EXPECT_EQ(files_in_folder(), 1u);
+    files.close(2);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "app/headless_session.h"
 #include "model_store/store_dump.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 using namespace velmor;
@@ -189,6 +190,7 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignore_file_size_signal();
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << usage_text;
     return 0;

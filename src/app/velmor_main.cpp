@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/window_app.h"
+#include "platform/files.h"
 
 int main(int argc, char** argv) {
   const char* display = std::getenv("DISPLAY");
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
                  "  DISPLAY=:99 build/velmor\n";
     return 1;
   }
+  velmor::ignore_file_size_signal();
   try {
     return velmor::run_window_program(argc, argv);
   } catch (const std::runtime_error& e) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 #include "platform/open_file.h"
@@ -11,6 +12,10 @@
 namespace velmor {
 
 namespace fs = std::filesystem;
+
+void ignore_file_size_signal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 namespace {
 

@@ -23,6 +23,11 @@ namespace velmor {
 // names nothing; opening such a name is error 64.
 std::filesystem::path resolve_path(const std::filesystem::path& root, std::string_view path);
 
+// A write past the file-size limit (ulimit -f) would otherwise end the process with SIGXFSZ
+// and leave a half-written file behind; ignored, the write fails with EFBIG and is reported
+// as a failed write (75). Called once at the start of each program.
+void ignore_file_size_signal();
+
 struct NumberScan;
 
 class Files {
@@ -69,7 +74,8 @@ class Files {
   // and returns how many of those records start before the end of the file (nullopt after an
   // error). replace_records leaves the file as write_record would record by record from
   // `first` on, but builds the result in a new file in the same folder and renames it over
-  // the old one: a failed write (75, 70 without write access) leaves the old file whole.
+  // the old one: a failed write (75, 70 without write access) leaves the old file whole. The
+  // holes of a sparse old file are neither read nor written: they stay holes in the new one.
   std::optional<size_t> read_records(int number, double first, std::span<uint8_t> target);
   bool replace_records(int number, double first, std::span<const uint8_t> source);
 

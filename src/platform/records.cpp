@@ -53,14 +53,43 @@ bool write_at(int fd, off_t offset, std::span<const uint8_t> source) {
   return true;
 }
 
-// Copies `size` bytes at `offset` of one file to the same place of another.
+// Bytes [start, stop) of a file that hold data (the file system allocated blocks for them).
+struct DataRange {
+  off_t start, stop;
+};
+
+// The next data range of `fd` at or after `from`, cut at `end`; nullopt when only holes are
+// left before `end`. Where the file system cannot tell holes, everything counts as data.
+std::optional<DataRange> next_data(int fd, off_t from, off_t end) {
+  const off_t start = ::lseek(fd, from, SEEK_DATA);
+  if (start < 0) {
+    if (errno == ENXIO) return std::nullopt;  // a hole reaches the end of the file
+    return DataRange{from, end};
+  }
+  if (start >= end) return std::nullopt;
+  // A data range always ends past its start; anything else counts as data up to the end.
+  const off_t stop = ::lseek(fd, start, SEEK_HOLE);
+  return DataRange{start, stop > start ? std::min(stop, end) : end};
+}
+
+// Copies `size` bytes at `offset` of one file to the same place of another. Only the data
+// ranges are read and written: the holes of a sparse file cost neither time nor disk blocks,
+// and stay holes in the copy, which must already have its length (bytes never written read as 0).
 bool copy_at(int from, int to, off_t offset, off_t size) {
-  std::vector<uint8_t> buffer(static_cast<size_t>(std::min<off_t>(size, off_t{1} << 20)));
-  for (off_t done = 0; done < size;) {
-    const auto part = std::span<uint8_t>(buffer).first(
-        static_cast<size_t>(std::min<off_t>(size - done, static_cast<off_t>(buffer.size()))));
-    if (!read_at(from, offset + done, part) || !write_at(to, offset + done, part)) return false;
-    done += static_cast<off_t>(part.size());
+  const off_t end = offset + size;
+  std::vector<uint8_t> buffer;
+  for (off_t at = offset; at < end;) {
+    const std::optional<DataRange> data = next_data(from, at, end);
+    if (!data) break;
+    if (buffer.empty()) {
+      buffer.resize(static_cast<size_t>(std::min<off_t>(size, off_t{1} << 20)));
+    }
+    for (at = data->start; at < data->stop;) {
+      const auto part = std::span<uint8_t>(buffer).first(
+          static_cast<size_t>(std::min<off_t>(data->stop - at, static_cast<off_t>(buffer.size()))));
+      if (!read_at(from, at, part) || !write_at(to, at, part)) return false;
+      at += static_cast<off_t>(part.size());
+    }
   }
   return true;
 }
@@ -168,7 +197,9 @@ bool Files::replace_records(int number, double first, std::span<const uint8_t> s
   }
   const off_t old_size = st.st_size;
   const off_t end = *offset + static_cast<off_t>(source.size());
-  const bool written = ::fchmod(fd, st.st_mode & 07777) == 0 &&
+  // The new file takes the old length first, so that what the copies skip (the holes of a
+  // sparse file) stays a hole; the new records may lengthen it.
+  const bool written = ::fchmod(fd, st.st_mode & 07777) == 0 && ::ftruncate(fd, old_size) == 0 &&
                        copy_at(file->fd, fd, 0, std::min(*offset, old_size)) &&
                        write_at(fd, *offset, source) &&
                        (old_size <= end || copy_at(file->fd, fd, end, old_size - end)) &&

@@ -250,7 +250,7 @@ void draw_gathered(Screen& screen, const FillLines& lines, int64_t parallel_from
 
 // Gathered lines drawn and let go once they are this many, so that a fill of millions of
 // distinct lines (a quadrilateral far larger than the screen) keeps no more in memory.
-constexpr size_t most_gathered_lines = size_t{1} << 20;
+constexpr size_t most_gathered_lines = size_t{1} << 16;
 
 // One direction of the quick fill: a line for each run of lines that set the same pixels, the
 // ones to draw gathered in `lines`.

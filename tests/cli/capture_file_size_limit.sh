@@ -5,22 +5,7 @@
 # error path armed: none (the error box, then the Enhance menu), the decoration file's (the
 # message on the panel, then the Enhance menu) or a loader's (the message, then its redraw).
 # Usage: capture_file_size_limit.sh VELMOR_HEADLESS REPO_ROOT
-set -euo pipefail
-
-driver=$(realpath "$1")
-root=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-dir="$work/dir"
-mkdir "$dir"
-cp -r "$root/data" "$root/pals" "$dir/"
+source "$(dirname "$0")/cli_setup.bash"
 head -c 4000 /dev/urandom >"$work/old.cap"
 
 # Columns 172..201 of a text row of the --text output, blanks at the end dropped.
@@ -121,8 +106,4 @@ run_limited "$after_load$save " no
 expect_failed_save "loader path, after the spacebar"
 expect_row "loader path, after the spacebar" 108 "PERSPECTIVE POINT"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "capture under a file-size limit: error 75, no temporary file, the old capture kept"
+finish "capture under a file-size limit: error 75, no temporary file, the old capture kept"

@@ -2,23 +2,7 @@
 # The headless driver from the command line: every output written in its format and size, a
 # key file that ends the program, and usage errors refused with status 2.
 # Usage: headless_cli.sh VELMOR_HEADLESS REPO_ROOT
-set -euo pipefail
-
-driver=$(realpath "$1")
-root=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# The shipped working directory, copied so that nothing a run writes lands in the tree.
-dir="$work/dir"
-mkdir "$dir"
-cp -r "$root/data" "$root/pals" "$dir/"
+source "$(dirname "$0")/cli_setup.bash"
 
 # --- a run to the first wait for a key, with every output ---
 status=0
@@ -150,8 +134,4 @@ expect_usage_error --dir "$work/no-such-dir"
 expect_usage_error --dir "$dir" --keys "G{nope}"
 grep -q "nope" "$work/usage.err" || fail "an unknown key name is not named in the message"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "headless driver: outputs, key file and usage errors as expected"
+finish "headless driver: outputs, key file and usage errors as expected"

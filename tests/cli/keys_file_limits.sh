@@ -3,22 +3,7 @@
 # device, a FIFO, a folder or an oversized file is a usage error (status 2) at once, never a
 # read without end or a wait for a writer. A file at the limit, or a link to one, is run.
 # Usage: keys_file_limits.sh VELMOR_HEADLESS REPO_ROOT
-set -euo pipefail
-
-driver=$(realpath "$1")
-root=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-dir="$work/dir"
-mkdir "$dir"
-cp -r "$root/data" "$root/pals" "$dir/"
+source "$(dirname "$0")/cli_setup.bash"
 
 # Status and how long the driver took; a refusal must come at once, well inside the timeout
 # that ends the command, also for a FIFO that no one writes to.
@@ -68,8 +53,4 @@ for file in "$work/limit.keys" "$work/limit-link.keys"; do
   [ "$status" -eq 0 ] || fail "$(basename "$file"): status $status, not 0 ($(head -n1 "$work/err"))"
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "keys file limits: devices, FIFOs, folders and files over 4 MiB refused; 4 MiB accepted"
+finish "keys file limits: devices, FIFOs, folders and files over 4 MiB refused; 4 MiB accepted"

@@ -1,9 +1,8 @@
 #include "macros/decoration_drawers.h"
 
-#include <array>
 #include <cmath>
-#include <optional>
 
+#include "paint/colour_run.h"
 #include "paint/edge_hatch.h"
 #include "paint/ruled_lines.h"
 #include "program.h"
@@ -74,11 +73,6 @@ void draw_spatial_ruled_lines(Program& p, float row) {
   draw_group_segments(p);
 }
 
-struct RepeatedFill {
-  std::array<float, 4> corners;
-  int colour;
-};
-
 void draw_colour_run(Program& p, float row) {
   Store& s = p.store;
   s.plane_range_first = s.colour_run_first_plane[row];
@@ -86,14 +80,8 @@ void draw_colour_run(Program& p, float row) {
   s.plane_range_step = s.colour_run_plane_step[row];
   s.work_plane = s.plane_range_first - s.plane_range_step;
   s.run_colour = s.colour_run_start_colour[row];
-  s.run_colour = s.run_colour - 1.0f;
   s.run_colour_step = s.colour_run_colour_step[row];
-  if (s.run_colour_step < 0.0f) s.run_colour = s.run_colour + 2.0f;
-  if (s.run_colour_step == 0.0f) s.run_colour = s.run_colour + 1.0f;
-  // A step below 1 fills a plane many times over; a fill that repeats the one before it (the
-  // same corners, the same colour) would draw the same pixels and leave the same values, so
-  // it is skipped: a tiny step then ends the run in a moment instead of filling for hours.
-  std::optional<RepeatedFill> last_fill;
+  ColourRun run(s.run_colour, s.run_colour_step);
   for (bool first = true;; first = false) {
     const float previous = s.work_plane;
     s.work_plane = s.work_plane + s.plane_range_step;
@@ -105,19 +93,13 @@ void draw_colour_run(Program& p, float row) {
     s.drawer_corner_2 = s.plane_corner_2[s.work_plane];
     s.drawer_corner_3 = s.plane_corner_3[s.work_plane];
     s.drawer_corner_4 = s.plane_corner_4[s.work_plane];
-    s.run_colour = s.run_colour + s.run_colour_step;
-    if (s.run_colour == 0.0f) s.run_colour = 1.0f;
-    if (s.run_colour == 256.0f) s.run_colour = 255.0f;
-    p.screen.set_draw_colour(s.run_colour);
-    const RepeatedFill fill{
-        {s.drawer_corner_1, s.drawer_corner_2, s.drawer_corner_3, s.drawer_corner_4},
-        p.screen.draw_colour()};
-    if (last_fill && last_fill->corners == fill.corners && last_fill->colour == fill.colour) {
+    run.step(p.screen);
+    if (!run.fill_is_new(
+            {s.drawer_corner_1, s.drawer_corner_2, s.drawer_corner_3, s.drawer_corner_4})) {
       continue;
     }
     fill_corners(p, s.drawer_corner_1, s.drawer_corner_2, s.drawer_corner_3, s.drawer_corner_4,
                  s.fill_line_count);
-    last_fill = fill;
   }
 }
 

@@ -1,13 +1,11 @@
 #include "macros/decoration_drawers.h"
 
-#include <cmath>
-
 #include "paint/colour_run.h"
 #include "paint/edge_hatch.h"
 #include "paint/ruled_lines.h"
 #include "program.h"
 #include "render/hatch_fill.h"
-#include "view/segment_loop.h"
+#include "view/scratch_group.h"
 
 namespace velmor {
 
@@ -44,18 +42,12 @@ void fill_corners(Program& p, float c1, float c2, float c3, float c4, float n) {
   hatch_fill(p, c1, c2, c3, c4, n);
 }
 
-// Section D places 2n scratch points from 801 on: a count above 100 would write over the
-// reference point 1001 and past the table, and a fraction would put two points of one edge
-// on one slot.
-bool fits_scratch_range(float n) {
-  return std::isfinite(n) && n <= 100.0f && std::floor(n) == n;
-}
-
 void draw_spatial_ruled_lines(Program& p, float row) {
   Store& s = p.store;
   const float n = s.ruled_line_count[row];
   if (!fits_scratch_range(n)) {
-    // Refused before anything is drawn or written.
+    // Refused before anything is drawn or written: a count above the limit would write over
+    // the reference point and past the point table.
     p.raise_error(9);
     return;
   }
@@ -63,14 +55,8 @@ void draw_spatial_ruled_lines(Program& p, float row) {
   // drawn on the screen at once.
   build_ruled_lines(p, s.ruled_edge_p1[row], s.ruled_edge_p2[row], s.ruled_edge_q1[row],
                     s.ruled_edge_q2[row], n, s.decoration_colour[row]);
-  const float last_point = first_scratch_point + 2.0f * n - 1.0f;
-  for (float i = first_scratch_point; i <= last_point; i = i + 1.0f) {
-    s.point_unclipped_x[i] = s.point_view_x[i];
-    s.point_unclipped_y[i] = s.point_view_y[i];
-    s.point_unclipped_z[i] = s.point_view_z[i];
-  }
   // Projected and clipped at the picture plane as the drawing pass does, always drawn.
-  draw_group_segments(p);
+  draw_scratch_lines(p, n);
 }
 
 void draw_colour_run(Program& p, float row) {

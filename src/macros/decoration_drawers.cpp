@@ -1,14 +1,11 @@
 #include "macros/decoration_drawers.h"
 
-#include <array>
-#include <cmath>
-#include <optional>
-
+#include "paint/colour_run.h"
 #include "paint/edge_hatch.h"
 #include "paint/ruled_lines.h"
 #include "program.h"
 #include "render/hatch_fill.h"
-#include "view/segment_loop.h"
+#include "view/scratch_group.h"
 
 namespace velmor {
 
@@ -45,18 +42,12 @@ void fill_corners(Program& p, float c1, float c2, float c3, float c4, float n) {
   hatch_fill(p, c1, c2, c3, c4, n);
 }
 
-// Section D places 2n scratch points from 801 on: a count above 100 would write over the
-// reference point 1001 and past the table, and a fraction would put two points of one edge
-// on one slot.
-bool fits_scratch_range(float n) {
-  return std::isfinite(n) && n <= 100.0f && std::floor(n) == n;
-}
-
 void draw_spatial_ruled_lines(Program& p, float row) {
   Store& s = p.store;
   const float n = s.ruled_line_count[row];
   if (!fits_scratch_range(n)) {
-    // Refused before anything is drawn or written.
+    // Refused before anything is drawn or written: a count above the limit would write over
+    // the reference point and past the point table.
     p.raise_error(9);
     return;
   }
@@ -64,20 +55,9 @@ void draw_spatial_ruled_lines(Program& p, float row) {
   // drawn on the screen at once.
   build_ruled_lines(p, s.ruled_edge_p1[row], s.ruled_edge_p2[row], s.ruled_edge_q1[row],
                     s.ruled_edge_q2[row], n, s.decoration_colour[row]);
-  const float last_point = first_scratch_point + 2.0f * n - 1.0f;
-  for (float i = first_scratch_point; i <= last_point; i = i + 1.0f) {
-    s.point_unclipped_x[i] = s.point_view_x[i];
-    s.point_unclipped_y[i] = s.point_view_y[i];
-    s.point_unclipped_z[i] = s.point_view_z[i];
-  }
   // Projected and clipped at the picture plane as the drawing pass does, always drawn.
-  draw_group_segments(p);
+  draw_scratch_lines(p, n);
 }
-
-struct RepeatedFill {
-  std::array<float, 4> corners;
-  int colour;
-};
 
 void draw_colour_run(Program& p, float row) {
   Store& s = p.store;
@@ -86,14 +66,8 @@ void draw_colour_run(Program& p, float row) {
   s.plane_range_step = s.colour_run_plane_step[row];
   s.work_plane = s.plane_range_first - s.plane_range_step;
   s.run_colour = s.colour_run_start_colour[row];
-  s.run_colour = s.run_colour - 1.0f;
   s.run_colour_step = s.colour_run_colour_step[row];
-  if (s.run_colour_step < 0.0f) s.run_colour = s.run_colour + 2.0f;
-  if (s.run_colour_step == 0.0f) s.run_colour = s.run_colour + 1.0f;
-  // A step below 1 fills a plane many times over; a fill that repeats the one before it (the
-  // same corners, the same colour) would draw the same pixels and leave the same values, so
-  // it is skipped: a tiny step then ends the run in a moment instead of filling for hours.
-  std::optional<RepeatedFill> last_fill;
+  ColourRun run(s.run_colour, s.run_colour_step);
   for (bool first = true;; first = false) {
     const float previous = s.work_plane;
     s.work_plane = s.work_plane + s.plane_range_step;
@@ -105,19 +79,13 @@ void draw_colour_run(Program& p, float row) {
     s.drawer_corner_2 = s.plane_corner_2[s.work_plane];
     s.drawer_corner_3 = s.plane_corner_3[s.work_plane];
     s.drawer_corner_4 = s.plane_corner_4[s.work_plane];
-    s.run_colour = s.run_colour + s.run_colour_step;
-    if (s.run_colour == 0.0f) s.run_colour = 1.0f;
-    if (s.run_colour == 256.0f) s.run_colour = 255.0f;
-    p.screen.set_draw_colour(s.run_colour);
-    const RepeatedFill fill{
-        {s.drawer_corner_1, s.drawer_corner_2, s.drawer_corner_3, s.drawer_corner_4},
-        p.screen.draw_colour()};
-    if (last_fill && last_fill->corners == fill.corners && last_fill->colour == fill.colour) {
+    run.step(p.screen);
+    if (!run.fill_is_new(
+            {s.drawer_corner_1, s.drawer_corner_2, s.drawer_corner_3, s.drawer_corner_4})) {
       continue;
     }
     fill_corners(p, s.drawer_corner_1, s.drawer_corner_2, s.drawer_corner_3, s.drawer_corner_4,
                  s.fill_line_count);
-    last_fill = fill;
   }
 }
 

@@ -3,11 +3,11 @@
 // stepped colour, "HP" one plane in one direction with its outline. They draw on the picture
 // only, from the screen positions of the last drawing pass, and end at the Enhance entry.
 #include <cmath>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "entry.h"
+#include "paint/colour_run.h"
 #include "paint/edge_hatch.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
@@ -38,16 +38,6 @@ float ask_number(Program& p, int row, std::string_view prompt) {
 EdgePair stored_edges(const Store& s) {
   return {s.edge_a_from, s.edge_a_to, s.edge_b_from, s.edge_b_to};
 }
-
-// One hatch of a range: its edges and its colour as drawn.
-struct RepeatKey {
-  EdgePair edges;
-  int colour;
-  bool same_as(const RepeatKey& o) const {
-    return edges.a_from == o.edges.a_from && edges.a_to == o.edges.a_to &&
-           edges.b_from == o.edges.b_from && edges.b_to == o.edges.b_to && colour == o.colour;
-  }
-};
 
 enum class Direction { k_wise, j_wise };
 
@@ -134,32 +124,17 @@ Entry range_hatch_command(Program& p) {
   s.plane_range_step = ask_number(p, 115, "  Increment ");
   s.pen_colour = ask_number(p, 117, "Start color ");
   s.colour_increment = ask_number(p, 119, "  Color inc ");
-
-  // The first plane gets start - 1 + increment for a rising colour, start + 1 + increment for
-  // a falling one and the start colour for an increment of 0.
-  s.pen_colour = s.pen_colour - 1.0f;
-  if (s.colour_increment < 0.0f) s.pen_colour = s.pen_colour + 2.0f;
-  if (s.colour_increment == 0.0f) s.pen_colour = s.pen_colour + 1.0f;
+  ColourRun run(s.pen_colour, s.colour_increment);
 
   const float last = s.plane_range_last;
   const float step = s.plane_range_step;
   s.work_plane = s.plane_range_first;
-  // A step below 1 visits a plane many times; a visit that repeats the hatch before it (the
-  // same edges, the same colour) would draw the same pixels and leave the same values, so it is
-  // skipped: a tiny step over a long range then ends in a moment instead of hatching for hours.
-  // An error the repeat would raise was raised by the hatch before it, and answered Yes within
-  // this command, so it would not be asked again either.
-  std::optional<RepeatKey> last_hatch;
   while (step >= 0.0f ? s.work_plane <= last : s.work_plane >= last) {
     edges_of_plane(s, s.work_plane, direction);
-    s.pen_colour = s.pen_colour + s.colour_increment;
-    if (s.pen_colour == 0.0f) s.pen_colour = 1.0f;
-    if (s.pen_colour == 256.0f) s.pen_colour = 255.0f;
-    p.screen.set_draw_colour(s.pen_colour);
-    const RepeatKey hatch{stored_edges(s), p.screen.draw_colour()};
-    if (!last_hatch || !last_hatch->same_as(hatch)) {
-      edge_hatch(p, hatch.edges, s.fill_line_count);
-      last_hatch = hatch;
+    run.step(p.screen);
+    const EdgePair edges = stored_edges(s);
+    if (run.fill_is_new({edges.a_from, edges.a_to, edges.b_from, edges.b_to})) {
+      edge_hatch(p, edges, s.fill_line_count);
     }
     // A step of 0, or one too small to change the plane number, would hatch this plane for
     // ever: it is hatched once and the range ends.

@@ -2,20 +2,15 @@
 // picture plane through the redraw's short cut for the scratch group.
 #include "paint/ruled_lines.h"
 
-#include <cmath>
-
 #include "entry.h"
 #include "paint/prompts.h"
 #include "program.h"
 #include "view/model_walk.h"
+#include "view/scratch_group.h"
 
 namespace velmor {
 
 namespace {
-
-constexpr float scratch_group = 11.0f;
-constexpr float scratch_base = 800.0f;
-constexpr float most_spaces = 100.0f;
 
 enum class EdgeEnd { from_point, to_point };
 
@@ -23,7 +18,7 @@ enum class EdgeEnd { from_point, to_point };
 // each made the given end of scratch segment 801 + k.
 bool place_edge(Store& s, float edge_from, float edge_to, float first, float n, EdgeEnd end,
                 float& edge_point) {
-  s.scratch_segment = scratch_base;
+  s.scratch_segment = first_scratch_point - 1.0f;
   s.division_step = -1.0f;
   const float last = first + n - 1.0f;
   for (edge_point = first; edge_point <= last; edge_point = edge_point + 1.0f) {
@@ -49,33 +44,25 @@ bool place_edge(Store& s, float edge_from, float edge_to, float first, float n, 
   return true;
 }
 
-// A count of spaces is a whole number up to 100: a fraction would put two scratch points of
-// one edge on one slot of the point table.
-bool is_space_count(float n) {
-  return std::isfinite(n) && n <= most_spaces && std::floor(n) == n;
-}
-
 }  // namespace
 
 bool build_ruled_lines(Program& p, float a_from, float a_to, float b_from, float b_to, float n,
                        float colour) {
   Store& s = p.store;
   p.screen.set_draw_colour(colour);
-  s.current_line_group = scratch_group;
+  s.current_line_group = scratch_line_group;
   if (!check_point_index(s, a_to) || !check_point_index(s, b_to)) return false;
-  p.screen.draw_line(s.point_screen_x[a_to], s.point_screen_y[a_to], s.point_screen_x[b_to],
-                     s.point_screen_y[b_to]);
-  s.group_first_segment[scratch_group] = scratch_base + 1.0f;
-  s.group_last_segment[scratch_group] = scratch_base + n;
-  if (!place_edge(s, a_from, a_to, scratch_base + 1.0f, n, EdgeEnd::from_point, s.edge_a_point)) {
+  draw_closing_line(p, a_to, b_to);
+  set_scratch_range(s, n);
+  if (!place_edge(s, a_from, a_to, first_scratch_point, n, EdgeEnd::from_point, s.edge_a_point)) {
     return false;
   }
-  return place_edge(s, b_from, b_to, scratch_base + 1.0f + n, n, EdgeEnd::to_point, s.edge_b_point);
+  return place_edge(s, b_from, b_to, first_scratch_point + n, n, EdgeEnd::to_point, s.edge_b_point);
 }
 
 Entry ruled_lines_command(Program& p) {
   Store& s = p.store;
-  s.current_line_group = scratch_group;
+  s.current_line_group = scratch_line_group;
   s.edge_a_from = ask_number(p, 114, "   TOP' POINT ");
   s.edge_b_from = ask_number(p, 115, "BOTTOM' POINT ");
   s.edge_a_to = ask_number(p, 116, "  `TOP' POINT ");
@@ -85,7 +72,7 @@ Entry ruled_lines_command(Program& p) {
     p.screen.print_item("LIMIT:100");
     p.screen.new_line();
     s.edge_divisions = ask_number(p, 119, "# SPACES ");
-  } while (!is_space_count(s.edge_divisions));
+  } while (!fits_scratch_range(s.edge_divisions));
   s.pen_colour = ask_colour(p, 121, "COLOR (1-255) ", 1.0f, 255.0f, BlankAfter::each_answer);
   if (!build_ruled_lines(p, s.edge_a_from, s.edge_a_to, s.edge_b_from, s.edge_b_to,
                          s.edge_divisions, s.pen_colour)) {

@@ -9,15 +9,16 @@
 #include "model_store/line_groups.h"
 #include "program.h"
 #include "render/hatch_fill.h"
+#include "view/scratch_group.h"
 #include "view/segment_loop.h"
 
 namespace velmor {
 
 namespace {
 
-constexpr float scratch_group = 11.0f;
-constexpr int first_scratch_segment = 801;
-constexpr int last_scratch_segment = 900;
+constexpr int first_scratch_segment = static_cast<int>(first_scratch_point);
+constexpr int last_scratch_segment =
+    first_scratch_segment + static_cast<int>(scratch_line_limit) - 1;
 
 // The highest segment that line groups 1..10 draw.
 int model_top_segment(Store& s) {
@@ -99,7 +100,7 @@ class GatheredGrid final : public LineSink {
 void grid_line_drawer(Program& p) {
   Store& s = p.store;
   const float n = s.edge_divisions;
-  s.current_line_group = scratch_group;
+  s.current_line_group = scratch_line_group;
   p.screen.set_draw_colour(s.pen_colour);
   // Nothing between here and the end of the direction changes the colour or reads a pixel.
   std::optional<GatheredGrid> gathered;
@@ -107,26 +108,17 @@ void grid_line_drawer(Program& p) {
   LineSink* const sink = gathered ? &*gathered : nullptr;
 
   // The closing line k = n runs along the plane edge between the ends of edges A and B.
-  const float a_to_x = s.point_screen_x[s.edge_a_to];
-  const float a_to_y = s.point_screen_y[s.edge_a_to];
-  const float b_to_x = s.point_screen_x[s.edge_b_to];
-  const float b_to_y = s.point_screen_y[s.edge_b_to];
-  if (sink != nullptr) {
-    sink->take_line(a_to_x, a_to_y, b_to_x, b_to_y, p.screen.draw_colour());
-  } else {
-    p.screen.draw_line(a_to_x, a_to_y, b_to_x, b_to_y);
-  }
+  draw_closing_line(p, s.edge_a_to, s.edge_b_to, sink);
 
   // The edge-B points of a larger count would overwrite the reference point and run past
   // the point table.
-  if (n > max_grid_count) {
+  if (n > scratch_line_limit) {
     gathered.reset();  // the closing line is on the screen before the error shows
     p.raise_error(9);
     return;
   }
 
-  s.group_first_segment[scratch_group] = first_scratch_point;
-  s.group_last_segment[scratch_group] = 800.0f + n;
+  set_scratch_range(s, n);
   ModelSegmentKeeper keeper(s);
 
   s.division_step = 0.0f;
@@ -148,14 +140,7 @@ void grid_line_drawer(Program& p) {
     s.scratch_segment = s.scratch_segment + 1.0f;
   }
 
-  // The pull-in starts from the grid point itself.
-  for (float i = first_scratch_point; i <= b_limit; i = i + 1.0f) {
-    s.point_unclipped_x[i] = s.point_view_x[i];
-    s.point_unclipped_y[i] = s.point_view_y[i];
-    s.point_unclipped_z[i] = s.point_view_z[i];
-  }
-
-  draw_group_segments(p, sink);
+  draw_scratch_lines(p, n, sink);
 }
 
 void draw_plane_grid(Program& p, float plane) {

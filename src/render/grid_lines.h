@@ -9,13 +9,10 @@ namespace velmor {
 
 struct Program;
 
-// The scratch points run from 801 to 800 + 2n and must stay below the reference point 1001.
-constexpr float max_grid_count = 100.0f;
-
 // One direction: edge_a_from .. edge_a_to against edge_b_from .. edge_b_to, n =
-// edge_divisions, in pen_colour. A count above max_grid_count draws the closing line and then
-// raises error 9 before any point or segment is written. Model segments that share the scratch
-// slots (a model of more than 800 segments) are put back once the direction is drawn.
+// edge_divisions, in pen_colour. A count above the scratch range's limit draws the closing line
+// and then raises error 9 before any point or segment is written. Model segments that share the
+// scratch slots (a model of more than 800 segments) are put back once the direction is drawn.
 void grid_line_drawer(Program& p);
 
 // The grid lines of `plane` in its colour + 1: grid_count_a lines across the edges 1-2 and

@@ -6,6 +6,7 @@
 #include "platform/panel.h"
 #include "program.h"
 #include "shell/keywords.h"
+#include "view/drawing_area.h"
 
 namespace velmor {
 
@@ -85,19 +86,13 @@ Entry quit_note(Program&) {
   return Entry::enhance_quit;
 }
 
-// The drawing area left of the text panel cleared and filled; the clip stays on it.
-void fill_drawing_area(Program& p, float colour) {
-  p.screen.clear_screen();
-  p.screen.set_clip_rectangle(0, 0, 1360, 1020, colour);
-}
-
 Entry clear_view(Program& p) {
-  fill_drawing_area(p, p.store.background_colour);
+  fill_drawing_area(p.screen, p.store.background_colour);
   return Entry::enhance_menu;
 }
 
 Entry fill_view(Program& p) {
-  fill_drawing_area(p, p.store.view_fill_colour);
+  fill_drawing_area(p.screen, p.store.view_fill_colour);
   return Entry::enhance_menu;
 }
 

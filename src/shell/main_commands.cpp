@@ -6,16 +6,11 @@
 #include "platform/panel.h"
 #include "program.h"
 #include "shell/keywords.h"
+#include "view/drawing_area.h"
 
 namespace velmor {
 
 namespace {
-
-// The drawing area left of the text panel; the clip stays on it for the drawing that follows.
-void fill_drawing_area(Program& p, float colour) {
-  p.screen.clear_screen();
-  p.screen.set_clip_rectangle(0, 0, 1360, 1020, colour);
-}
 
 // Both restart the view selection from world coordinates; "FC" also makes it ask for a stored
 // view, while "CV" leaves that request as an earlier "FC" left it.
@@ -98,12 +93,12 @@ Entry main_keyword_dispatch(Program& p) {
 }
 
 Entry clear_view_command(Program& p) {
-  fill_drawing_area(p, p.store.background_colour);
+  fill_drawing_area(p.screen, p.store.background_colour);
   return Entry::main_menu_return;
 }
 
 Entry fill_view_command(Program& p) {
-  fill_drawing_area(p, p.store.view_fill_colour);
+  fill_drawing_area(p.screen, p.store.view_fill_colour);
   return Entry::main_menu_return;
 }
 

@@ -5,14 +5,11 @@
 #include "model_store/line_groups.h"
 #include "platform/rounding.h"
 #include "program.h"
+#include "view/drawing_area.h"
 
 namespace velmor {
 
 namespace {
-
-// The drawing area, both corners included: the clip rectangle of every pass.
-constexpr double area_right = 1360.0;
-constexpr double area_bottom = 1020.0;
 
 enum class GroupStart { first_group, current_group, at_projection };
 
@@ -74,11 +71,8 @@ Entry reference_step(Program& p) {
 
 Entry drawing_pass(Program& p) {
   Store& s = p.store;
-  p.screen.set_clip_rectangle(0.0, 0.0, area_right, area_bottom);
-  if (s.draw_mode == DrawMode::plain) {
-    p.screen.clear_screen();
-    p.screen.set_clip_rectangle(0.0, 0.0, area_right, area_bottom, s.view_fill_colour);
-  }
+  clip_to_drawing_area(p.screen);
+  if (s.draw_mode == DrawMode::plain) fill_drawing_area(p.screen, s.view_fill_colour);
   return run_groups(p, GroupStart::first_group);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model_store/line_groups.h"
 #include "program.h"
+#include "view/drawing_area.h"
 #include "view/projection.h"
 #include "view/segment_loop.h"
 #include "view/view_transform.h"
@@ -10,16 +11,11 @@ namespace velmor {
 
 namespace {
 
-constexpr double area_right = 1360.0;
-constexpr double area_bottom = 1020.0;
-
 // Clears and refills the drawing area. The clip is set to the drawing area first: the clear
 // works on whatever clip is in force, and on the whole screen it would wipe the text panel.
 void fresh_drawing_area(Program& p) {
-  Screen& screen = p.screen;
-  screen.set_clip_rectangle(0.0, 0.0, area_right, area_bottom);
-  screen.clear_screen();
-  screen.set_clip_rectangle(0.0, 0.0, area_right, area_bottom, p.store.view_fill_colour);
+  clip_to_drawing_area(p.screen);
+  fill_drawing_area(p.screen, p.store.view_fill_colour);
 }
 
 void draw_model_groups(Program& p) {

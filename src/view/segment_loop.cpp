@@ -6,17 +6,13 @@
 #include "program.h"
 #include "view/model_walk.h"
 #include "view/projection.h"
+#include "view/scratch_group.h"
 
 namespace velmor {
 
 namespace {
 
 constexpr float clip_steps = 299.0f;
-
-// Points 801..1000: ruled lines, grid lines and spatial ruled lines build them.
-bool is_scratch_point(float point) {
-  return round_to_int(point, 801, 1000).has_value();
-}
 
 // Picks the next end of current_segment by endpoint_toggle (1: the first end is done) and
 // makes it project_point_index.

@@ -10,7 +10,6 @@ namespace velmor {
 struct Program;
 struct Store;
 
-constexpr float first_scratch_point = 801.0f;
 constexpr float reference_point = 1001.0f;
 // point_screen_y of a segment end that could not be brought in front of the picture plane.
 constexpr float dropped_end_mark = 999.0f;

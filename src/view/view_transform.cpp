@@ -4,6 +4,7 @@
 #include "view/decimal_product.h"
 #include "view/drawing_pass.h"
 #include "view/model_walk.h"
+#include "view/scratch_group.h"
 
 namespace velmor {
 
@@ -68,12 +69,8 @@ Entry view_transform(Program& p) {
 
 Entry scratch_group_redraw(Program& p) {
   Store& s = p.store;
-  const float end = 2.0f * s.group_last_segment[s.current_line_group] - 800.0f;
-  for (float i = first_scratch_point; i <= end && check_point_index(s, i); i = i + 1.0f) {
-    s.point_unclipped_x[i] = s.point_view_x[i];
-    s.point_unclipped_y[i] = s.point_view_y[i];
-    s.point_unclipped_z[i] = s.point_view_z[i];
-  }
+  // The group's segments end at 800 + n, its points at 800 + 2n.
+  copy_scratch_points(s, 2.0f * s.group_last_segment[s.current_line_group] - 800.0f);
   return continue_group_loop(p);
 }
 

@@ -12,8 +12,8 @@ namespace {
 TEST(EntryTable, EveryEntryHasItsOwnFunctionNameAndFolder) {
   std::set<EntryFunction> functions;
   std::set<std::string> names;
-  const std::set<std::string> folders = {"model_store", "view",  "render",  "editor",
-                                         "paint",       "shell", "loaders", "macros"};
+  const std::set<std::string> folders = {"startup", "view",  "render",  "editor",
+                                         "paint",   "shell", "loaders", "macros"};
 #define VELMOR_ENTRY(name, folder)                          \
   EXPECT_NE(entry_function(Entry::name), nullptr) << #name; \
   functions.insert(entry_function(Entry::name));            \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the one-way order of the program's libraries: a file may include headers of its own
 # folder and of the folders below it, never of a folder above it or beside it.
-#   platform < model_store < geometry < model_store/startup < view < render < editor, paint
+#   platform < model_store < geometry < startup < view < render < editor, paint
 #   < shell, loaders < macros < app
 # The core headers entry.h, entries.def and program.h count as the model_store floor.
 set -euo pipefail
@@ -14,7 +14,7 @@ rank() {
     platform/headless | platform/window) echo 5 ;;
     model_store | model_store/fields | entry.h | entries.def | program.h) echo 10 ;;
     geometry) echo 20 ;;
-    model_store/startup) echo 30 ;;
+    startup) echo 30 ;;
     view) echo 40 ;;
     render) echo 50 ;;
     editor | paint) echo 60 ;;
@@ -25,8 +25,8 @@ rank() {
   esac
 }
 
-# The folder a header path belongs to ("view/x.h" -> view, "model_store/startup/x.h" ->
-# model_store/startup, "entry.h" -> entry.h).
+# The folder a header path belongs to ("view/x.h" -> view, "platform/headless/x.h" ->
+# platform/headless, "entry.h" -> entry.h).
 folder_of() {
   case "$1" in
     */*) dirname "$1" ;;

@@ -1,7 +1,7 @@
 // The built-in start-up model: an X axis with arrowhead and an X glyph, a Y axis with
 // arrowhead and a Y glyph. It is held as the same kind of lists a model file gives, each
 // closed by an end record that is read (and stored) before it is tested.
-#include "model_store/startup/builtin_model.h"
+#include "startup/builtin_model.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "model_store/startup/startup.h"
+#include "model_store/test_support.h"
 #include "platform/screen.h"
-#include "test_support.h"
+#include "startup/startup.h"
 
 namespace velmor {
 namespace {

@@ -1,13 +1,13 @@
 // The start-up sequence. It runs once per run; nothing returns to it.
-#include "model_store/startup/startup.h"
+#include "startup/startup.h"
 
 #include <fenv.h>
 
 #include "model_store/model_reset.h"
 #include "model_store/palette_file.h"
 #include "model_store/settings.h"
-#include "model_store/startup/builtin_model.h"
 #include "program.h"
+#include "startup/builtin_model.h"
 
 namespace velmor {
 

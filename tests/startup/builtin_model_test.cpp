@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "model_store/startup/builtin_model.h"
 #include "model_store/store.h"
+#include "startup/builtin_model.h"
 
 namespace velmor {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "platform/keywords.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
@@ -20,10 +21,6 @@ void print_blanks(Screen& screen, int row, int column, int count) {
 
 }  // namespace
 
-bool is_letter_key(std::string_view key, char upper) {
-  return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
-}
-
 std::optional<Axis> choose_axis(Program& p, std::string_view axis_line) {
   Store& s = p.store;
   // A shorter line over a longer one would leave the longer one's tail standing.
@@ -32,10 +29,10 @@ std::optional<Axis> choose_axis(Program& p, std::string_view axis_line) {
   for (;;) {
     s.editor_axis_key = p.keyboard.wait_key();
     const std::string_view key = s.editor_axis_key;
-    if (is_letter_key(key, 'X')) return Axis::x;
-    if (is_letter_key(key, 'Y')) return Axis::y;
-    if (is_letter_key(key, 'Z')) return Axis::z;
-    if (is_letter_key(key, 'E')) return std::nullopt;
+    if (is_keyword(key, "X")) return Axis::x;
+    if (is_keyword(key, "Y")) return Axis::y;
+    if (is_keyword(key, "Z")) return Axis::z;
+    if (is_keyword(key, "E")) return std::nullopt;
   }
 }
 

@@ -39,10 +39,6 @@ constexpr AxisMembers axis_members(Axis axis) {
           &Store::point_world_z,       &Store::point_view_z,        &Store::point_unclipped_z};
 }
 
-// Keys are compared as whole strings: an extended key is NUL and a letter, so Down ("\0P") is
-// never taken for "P" nor Right ("\0M") for "M".
-bool is_letter_key(std::string_view key, char upper);
-
 // Prints the axis line at row 120 and reads keys until an axis letter or "E" arrives (kept in
 // editor_axis_key); nullopt for "E".
 std::optional<Axis> choose_axis(Program& p, std::string_view axis_line);

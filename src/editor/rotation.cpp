@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "platform/keywords.h"
 #include "program.h"
 #include "view/editor_redraw.h"
 #include "view/model_walk.h"
@@ -65,7 +66,7 @@ Entry rotation_loop(Program& p, Entry self, Axis axis) {
   s.*flag = Flag::on;
   s.editor_arrow_key = p.keyboard.wait_key();
   const std::string& key = s.editor_arrow_key;
-  if (is_letter_key(key, 'E')) {
+  if (is_keyword(key, "E")) {
     s.*flag = Flag::off;
     return Entry::editor_rotate_mode;
   }

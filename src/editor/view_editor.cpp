@@ -5,6 +5,7 @@
 
 #include "editor/editor_steps.h"
 #include "platform/keyboard.h"
+#include "platform/keywords.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "view/decimal_product.h"
@@ -58,7 +59,7 @@ Entry editing_loop(Program& p, Entry self, Mode mode, Axis axis) {
 
   s.editor_arrow_key = p.keyboard.wait_key();
   const std::string& key = s.editor_arrow_key;
-  if (is_letter_key(key, 'E')) {
+  if (is_keyword(key, "E")) {
     s.*flag = Flag::off;
     switch (mode) {
       case Mode::perspective:
@@ -129,11 +130,11 @@ Entry view_editor_menu(Program& p) {
   for (;;) {
     s.editor_menu_key = p.keyboard.wait_key();
     const std::string& key = s.editor_menu_key;
-    if (is_letter_key(key, 'P')) return Entry::editor_perspective_mode;
-    if (is_letter_key(key, 'F')) return Entry::editor_focal_mode;
-    if (is_letter_key(key, 'M')) return Entry::editor_magnification_mode;
-    if (is_letter_key(key, 'R')) return Entry::editor_rotate_mode;
-    if (is_letter_key(key, 'E')) return leave_editor(s);
+    if (is_keyword(key, "P")) return Entry::editor_perspective_mode;
+    if (is_keyword(key, "F")) return Entry::editor_focal_mode;
+    if (is_keyword(key, "M")) return Entry::editor_magnification_mode;
+    if (is_keyword(key, "R")) return Entry::editor_rotate_mode;
+    if (is_keyword(key, "E")) return leave_editor(s);
   }
 }
 

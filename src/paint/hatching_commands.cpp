@@ -9,6 +9,7 @@
 #include "entry.h"
 #include "paint/colour_run.h"
 #include "paint/edge_hatch.h"
+#include "platform/keywords.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
@@ -17,18 +18,6 @@
 namespace velmor {
 
 namespace {
-
-// A keyword as typed at the menu: all upper case or all lower case.
-bool typed_as(const std::string& typed, std::string_view upper) {
-  if (typed == upper) return true;
-  if (typed.size() != upper.size()) return false;
-  for (size_t i = 0; i < typed.size(); ++i) {
-    const char u = upper[i];
-    const char lower = (u >= 'A' && u <= 'Z') ? static_cast<char>(u - 'A' + 'a') : u;
-    if (typed[i] != lower) return false;
-  }
-  return true;
-}
 
 float ask_number(Program& p, int row, std::string_view prompt) {
   print_prompt(p.screen, row, prompt);
@@ -94,7 +83,7 @@ Entry plane_hatch_command(Program& p) {
   Store& s = p.store;
   const PlaneKeyword* chosen = nullptr;
   for (const PlaneKeyword& k : plane_keywords) {
-    if (typed_as(s.command_string, k.keyword)) chosen = &k;
+    if (is_keyword(s.command_string, k.keyword)) chosen = &k;
   }
   if (chosen == nullptr) return Entry::enhance_entry;
   blank_panel_row(p.screen, 111);
@@ -108,9 +97,9 @@ Entry plane_hatch_command(Program& p) {
 Entry range_hatch_command(Program& p) {
   Store& s = p.store;
   Direction direction;
-  if (typed_as(s.command_string, "SK")) {
+  if (is_keyword(s.command_string, "SK")) {
     direction = Direction::k_wise;
-  } else if (typed_as(s.command_string, "SJ")) {
+  } else if (is_keyword(s.command_string, "SJ")) {
     direction = Direction::j_wise;
   } else {
     return Entry::enhance_entry;

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "platform/keywords.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
-#include "shell/keywords.h"
 #include "view/drawing_area.h"
 
 namespace velmor {

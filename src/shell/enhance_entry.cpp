@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keywords.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
@@ -125,7 +126,7 @@ Entry enhance_quit(Program& p) {
   print_panel_row(p.screen, 120, "NOTE VALUES for .cap files");
   print_panel_row(p.screen, 121, "S - SAVE    <enter> - exit ");
   s.quit_note_key = p.keyboard.wait_key();
-  if (s.quit_note_key == "S" || s.quit_note_key == "s") {
+  if (is_keyword(s.quit_note_key, "S")) {
     const std::string blanks(28, ' ');
     for (int row : {120, 121}) {
       p.screen.move_text_cursor(row, panel_column);

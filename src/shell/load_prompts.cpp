@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "platform/keywords.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
-#include "shell/keywords.h"
 #include "shell/type_dispatch.h"
 
 namespace velmor {

@@ -1,7 +1,7 @@
 #include "shell/type_dispatch.h"
 
+#include "platform/keywords.h"
 #include "program.h"
-#include "shell/keywords.h"
 
 namespace velmor {
 

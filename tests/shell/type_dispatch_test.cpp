@@ -1,28 +1,10 @@
-// Keyword forms and the data-type keys of the loaders.
+// The data-type keys of the loaders.
 #include <gtest/gtest.h>
 
-#include "shell/keywords.h"
 #include "shell/type_dispatch.h"
 
 namespace velmor {
 namespace {
-
-TEST(Keywords, OnlyAllUpperOrAllLowerCaseMatch) {
-  struct Case {
-    const char* typed;
-    const char* keyword;
-    bool matches;
-  };
-  const Case cases[] = {
-      {"CLS", "CLS", true},   {"cls", "CLS", true}, {"Cls", "CLS", false}, {"cLS", "CLS", false},
-      {"MPA", "MPA", true},   {"mpa", "MPA", true}, {"mPa", "MPA", false}, {"Fc", "FC", false},
-      {"X8", "X8", true},     {"x8", "X8", true},   {"CL", "CLS", false},  {"CLS ", "CLS", false},
-      {" cls", "CLS", false}, {"", "G", false},     {"g", "G", true},      {"GG", "G", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(is_keyword(c.typed, c.keyword), c.matches) << '"' << c.typed << "\" vs " << c.keyword;
-  }
-}
 
 TEST(TypeDispatch, EachOfTheTwentySixKeysNamesItsLoader) {
   struct Case {

@@ -1,4 +1,4 @@
-#include "shell/keywords.h"
+#include "platform/keywords.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 
 #include "entry.h"
 #include "paint/command_files.h"
-#include "paint/prompts.h"
+#include "platform/panel.h"
 #include "program.h"
 
 namespace velmor {

@@ -10,7 +10,6 @@
 #include "paint/colour_run.h"
 #include "paint/edge_hatch.h"
 #include "platform/keywords.h"
-#include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "render/hatch_fill.h"
@@ -18,11 +17,6 @@
 namespace velmor {
 
 namespace {
-
-float ask_number(Program& p, int row, std::string_view prompt) {
-  print_prompt(p.screen, row, prompt);
-  return line_input_number(p, AfterEnter::next_row);
-}
 
 EdgePair stored_edges(const Store& s) {
   return {s.edge_a_from, s.edge_a_to, s.edge_b_from, s.edge_b_to};

@@ -3,7 +3,7 @@
 #include "entry.h"
 #include "model_store/palette_file.h"
 #include "paint/command_files.h"
-#include "paint/prompts.h"
+#include "platform/panel.h"
 #include "program.h"
 
 namespace velmor {

@@ -3,7 +3,6 @@
 // directions and covered with its grid lines. The stepped colour stays in the model, so every
 // show of the same plane steps it again.
 #include "entry.h"
-#include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "render/grid_lines.h"
@@ -37,8 +36,7 @@ float stepped_colour(Store& s, float plane) {
 Entry plane_show_command(Program& p) {
   Store& s = p.store;
   s.fill_line_count = show_line_count;
-  print_prompt(p.screen, 111, "Plane number ");
-  s.plane_number = line_input_number(p, AfterEnter::next_row);
+  s.plane_number = ask_number(p, 111, "Plane number ");
   blank_panel_row(p.screen, 111);
 
   const float plane = s.plane_number;

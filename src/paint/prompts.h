@@ -1,25 +1,13 @@
-// The painting commands' prompts: the question at column 172 of a panel row followed by "? ",
-// the answer typed behind it, and the cursor on the next row after Enter.
+// The painting commands' colour prompt, asked with the panel's ask_number (platform/panel.h)
+// until the answer is a colour the command takes.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
 
 namespace velmor {
-
-inline float ask_number(Program& p, int row, std::string_view question) {
-  print_prompt(p.screen, row, question);
-  return line_input_number(p, AfterEnter::next_row);
-}
-
-inline std::string ask_text(Program& p, int row, std::string_view question) {
-  print_prompt(p.screen, row, question);
-  return line_input_text(p, AfterEnter::next_row);
-}
 
 enum class BlankAfter { never, each_answer };
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/keywords.h"
-#include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "view/drawing_area.h"
@@ -116,8 +115,7 @@ Entry decoration_file(Program&) {
 }
 
 Entry run_macro(Program& p) {
-  print_prompt(p.screen, 111, "macro #");
-  p.store.macro_id = line_input_text(p, AfterEnter::next_row);
+  p.store.macro_id = ask_text(p, 111, "macro #");
   blank_panel_row(p.screen, 111);
   return Entry::macro_runner;
 }

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/keywords.h"
-#include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "shell/type_dispatch.h"
@@ -14,11 +13,6 @@ namespace {
 
 bool is_leave(const std::string& answer) {
   return is_keyword(answer, "E");
-}
-
-std::string ask(Program& p, int row, std::string_view prompt) {
-  print_prompt(p.screen, row, prompt);
-  return line_input_text(p, AfterEnter::next_row);
 }
 
 // The data type and number prompts at the rows of one menu. The loader for the typed type,
@@ -35,14 +29,14 @@ std::optional<Entry> ask_type_and_number(Program& p, const PromptRows& rows) {
   std::optional<Entry> loader;
   while (!loader) {
     if (rows.blank_type_row_first) blank_panel_row(p.screen, rows.type_row);
-    s.data_type = ask(p, rows.type_row, "Data type ");
+    s.data_type = ask_text(p, rows.type_row, "Data type ");
     loader = type_dispatch(p);
     if (!loader && is_leave(s.data_type)) {
       blank_panel_row(p.screen, rows.type_row);
       return std::nullopt;
     }
   }
-  s.model_number = ask(p, rows.number_row, "number ");
+  s.model_number = ask_text(p, rows.number_row, "number ");
   blank_panel_row(p.screen, rows.number_row);
   if (is_leave(s.model_number)) return std::nullopt;
   return loader;

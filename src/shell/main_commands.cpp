@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/keywords.h"
-#include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "view/drawing_area.h"
@@ -104,10 +103,8 @@ Entry fill_view_command(Program& p) {
 
 Entry screen_shift_command(Program& p) {
   Store& s = p.store;
-  print_prompt(p.screen, 111, "  VERTICAL");
-  s.pan_step_vertical = line_input_number(p, AfterEnter::next_row);
-  print_prompt(p.screen, 113, "HORIZONTAL");
-  s.pan_step_horizontal = line_input_number(p, AfterEnter::next_row);
+  s.pan_step_vertical = ask_number(p, 111, "  VERTICAL");
+  s.pan_step_horizontal = ask_number(p, 113, "HORIZONTAL");
   blank_panel_row(p.screen, 111);
   blank_panel_row(p.screen, 113);
   s.screen_pan_y = s.screen_pan_y + s.pan_step_vertical;

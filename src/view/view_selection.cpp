@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "model_store/store.h"
-#include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "view/decimal_product.h"
@@ -36,8 +35,7 @@ void take_stored_view(Store& s, int k) {
 // "view number": true when the answer named a stored view, which is then in place.
 bool ask_stored_view(Program& p) {
   Store& s = p.store;
-  print_prompt(p.screen, 111, "view number  ");
-  s.view_number_answer = line_input_text(p, AfterEnter::next_row);
+  s.view_number_answer = ask_text(p, 111, "view number  ");
   blank_panel_row(p.screen, 111);
   const int k = stored_view_for_answer(s.view_number_answer);
   if (k == 0) {
@@ -46,11 +44,6 @@ bool ask_stored_view(Program& p) {
   }
   take_stored_view(s, k);
   return true;
-}
-
-float ask_number(Program& p, int row, std::string_view text) {
-  print_prompt(p.screen, row, text);
-  return line_input_number(p, AfterEnter::next_row);
 }
 
 void print_heading(Screen& screen, int row, std::string_view text) {

@@ -43,8 +43,11 @@ for name in "${samples[@]}"; do
   snapshot "G-$name" "$(load "$name")"
 done
 
-# Every renderer on a sample of each family (the depth ones also with the depth palette).
-for renderer in H1 H2 H3 P1 P2 P3 SP1 CP1 MP1; do
+# Every renderer of src/renderers.def (by its keyword) on a sample of each family, the depth
+# ones also with the depth palette.
+renderers=$(sed -n 's/^VELMOR_RENDERER(.*, *"\([A-Z0-9]*\)")$/\1/p' src/renderers.def)
+[ -n "$renderers" ] || { echo "no renderers read from src/renderers.def" >&2; exit 1; }
+for renderer in $renderers; do
   for name in S-1 X8-1 AZ-1 CZ-1 MX-1 MZ-1; do
     snapshot "$renderer-$name" "$(load "$name")EN{enter}$renderer{enter}${name%-*}{enter}${name#*-}{enter}"
   done

@@ -25,18 +25,13 @@ struct ReloadKind {
   static constexpr float typed_view = 2.0f;  // "CV": every pass ends at the Main menu
 };
 
-// `render_mode`: the render requested and not yet run.
+// `render_mode`: the render requested and not yet run; one value per renderer of
+// src/renderers.def (RenderMode::p1 is 1, RenderMode::mp1 is 23).
 struct RenderMode {
   static constexpr float none = 0.0f;
-  static constexpr float p1 = 1.0f;
-  static constexpr float p2 = 2.0f;
-  static constexpr float p3 = 3.0f;
-  static constexpr float h1 = 4.0f;
-  static constexpr float h2 = 5.0f;
-  static constexpr float h3 = 6.0f;
-  static constexpr float sp1 = 21.0f;
-  static constexpr float cp1 = 22.0f;
-  static constexpr float mp1 = 23.0f;
+#define VELMOR_RENDERER(name, mode, keyword) static constexpr float name = mode;
+#include "renderers.def"
+#undef VELMOR_RENDERER
 };
 
 // `macro_state`: what the macro runner waits for between its returns to the main cycle.

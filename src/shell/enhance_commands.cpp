@@ -17,33 +17,18 @@ Entry request_render(Program& p, float mode) {
   return Entry::enhance_load_command;
 }
 
-Entry request_p1(Program& p) {
-  return request_render(p, RenderMode::p1);
-}
-Entry request_p2(Program& p) {
-  return request_render(p, RenderMode::p2);
-}
-Entry request_p3(Program& p) {
-  return request_render(p, RenderMode::p3);
-}
-Entry request_h1(Program& p) {
-  return request_render(p, RenderMode::h1);
-}
-Entry request_h2(Program& p) {
-  return request_render(p, RenderMode::h2);
-}
-Entry request_h3(Program& p) {
-  return request_render(p, RenderMode::h3);
-}
-Entry request_sp1(Program& p) {
-  return request_render(p, RenderMode::sp1);
-}
-Entry request_cp1(Program& p) {
-  return request_render(p, RenderMode::cp1);
-}
-Entry request_mp1(Program& p) {
-  return request_render(p, RenderMode::mp1);
-}
+struct RenderKeyword {
+  std::string_view keyword;
+  float mode;
+};
+
+// One per renderer, tested before the other keywords: the render waits in render_mode while
+// the model reloads hidden, and the Enhance entry starts it.
+constexpr RenderKeyword render_keywords[] = {
+#define VELMOR_RENDERER(name, mode, keyword) {keyword, RenderMode::name},
+#include "renderers.def"
+#undef VELMOR_RENDERER
+};
 
 Entry plane_fill(Program&) {
   return Entry::plane_fill_command;
@@ -125,26 +110,17 @@ struct Keyword {
   Entry (*command)(Program&);
 };
 
-// Tested in this order; the first match acts.
+// Tested after the render keywords; a keyword is one row at most.
 constexpr Keyword enhance_keywords[] = {
-    {"P1", request_p1},      {"P2", request_p2},
-    {"P3", request_p3},      {"H1", request_h1},
-    {"H2", request_h2},      {"H3", request_h3},
-    {"SP1", request_sp1},    {"CP1", request_cp1},
-    {"MP1", request_mp1},    {"HP", plane_fill},
-    {"PP", plane_show},      {"CV", reload_shown},
-    {"P", paint_quad},       {"F", ruled_lines},
-    {"L", shared_dispatch},  {"A", point},
-    {"C", shared_dispatch},  {"K", shared_dispatch},
-    {"K1", shared_dispatch}, {"K2", shared_dispatch},
-    {"J", shared_dispatch},  {"J1", shared_dispatch},
-    {"J2", shared_dispatch}, {"SK", shared_dispatch},
-    {"SJ", shared_dispatch}, {"GP", palette_load},
-    {"SC", shared_dispatch}, {"SS", shared_dispatch},
-    {"QT", quit_note},       {"CLS", clear_view},
-    {"FILL", fill_view},     {"H", hide_command},
-    {"S", show_command},     {"G", reload_hidden},
-    {"MG", decoration_file}, {"MA", run_macro},
+    {"HP", plane_fill},      {"PP", plane_show},      {"CV", reload_shown},
+    {"P", paint_quad},       {"F", ruled_lines},      {"A", point},
+    {"L", shared_dispatch},  {"C", shared_dispatch},  {"K", shared_dispatch},
+    {"K1", shared_dispatch}, {"K2", shared_dispatch}, {"J", shared_dispatch},
+    {"J1", shared_dispatch}, {"J2", shared_dispatch}, {"SK", shared_dispatch},
+    {"SJ", shared_dispatch}, {"GP", palette_load},    {"SC", shared_dispatch},
+    {"SS", shared_dispatch}, {"QT", quit_note},       {"CLS", clear_view},
+    {"FILL", fill_view},     {"H", hide_command},     {"S", show_command},
+    {"G", reload_hidden},    {"MG", decoration_file}, {"MA", run_macro},
 };
 
 Entry keep_command(Store&, Entry next) {
@@ -187,6 +163,9 @@ constexpr SharedKeyword shared_keywords[] = {
 }  // namespace
 
 Entry enhance_keyword_dispatch(Program& p) {
+  for (const RenderKeyword& k : render_keywords) {
+    if (is_keyword(p.store.command_string, k.keyword)) return request_render(p, k.mode);
+  }
   for (const Keyword& k : enhance_keywords) {
     if (is_keyword(p.store.command_string, k.keyword)) return k.command(p);
   }

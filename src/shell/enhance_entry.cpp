@@ -39,11 +39,9 @@ struct RenderRequest {
 };
 
 constexpr RenderRequest renderers[] = {
-    {RenderMode::p1, Entry::render_p1},   {RenderMode::p2, Entry::render_p2},
-    {RenderMode::p3, Entry::render_p3},   {RenderMode::h1, Entry::render_h1},
-    {RenderMode::h2, Entry::render_h2},   {RenderMode::h3, Entry::render_h3},
-    {RenderMode::sp1, Entry::render_sp1}, {RenderMode::cp1, Entry::render_cp1},
-    {RenderMode::mp1, Entry::render_mp1},
+#define VELMOR_RENDERER(name, mode, keyword) {RenderMode::name, Entry::render_##name},
+#include "renderers.def"
+#undef VELMOR_RENDERER
 };
 
 std::optional<Entry> renderer_for(float mode) {

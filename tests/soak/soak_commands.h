@@ -167,8 +167,11 @@ inline const std::vector<Command>& main_menu_commands() {
 }
 
 inline const std::vector<Command>& enhance_menu_commands() {
-  static const std::array<const char*, 9> renders = {"P1", "P2",  "P3",  "H1", "H2",
-                                                     "H3", "SP1", "CP1", "MP1"};
+  static const std::array renders = {
+#define VELMOR_RENDERER(name, mode, keyword) keyword,
+#include "renderers.def"
+#undef VELMOR_RENDERER
+  };
   static const std::array<const char*, 6> plane_hatches = {"K", "K1", "K2", "J", "J1", "J2"};
   static const std::array<const char*, 3> captures = {"one", "two", "missing"};
   static const std::vector<Command> commands = {

@@ -14,12 +14,11 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 #include "app/main_cycle.h"
-#include "platform/panel.h"
 #include "platform/screen.h"
 #include "program.h"
+#include "support/prompt_recorder.h"
 #include "support/test_backend.h"
 
 namespace velmor::test {
@@ -56,29 +55,11 @@ class Deadline {
   std::thread watcher_;
 };
 
-// A prompt the program asked: its row and text up to the "? " behind which the answer goes.
-struct Ask {
-  int row;
-  std::string prompt;
-  bool operator==(const Ask&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Ask& a) {
-  return out << a.row << ":\"" << a.prompt << '"';
-}
+using prompt_record::Ask;
 
 class HatchingTest : public testing::Test {
  protected:
   HatchingTest() {
-    backend.on_wait = [this](const Screen& screen) {
-      // The line editor waits once per key: an ask is a wait right behind "? ".
-      const std::string row = screen.text_row(screen.cursor_row());
-      const int column = screen.cursor_column();
-      if (column >= panel_column + 2 && row.substr(static_cast<size_t>(column) - 3, 2) == "? ") {
-        asks.push_back({screen.cursor_row(),
-                        row.substr(panel_column - 1, static_cast<size_t>(column - panel_column))});
-      }
-    };
     program.screen.set_clip_rectangle(0, 0, 1360, 1020);
     reference.set_clip_rectangle(0, 0, 1360, 1020);
   }
@@ -131,7 +112,7 @@ class HatchingTest : public testing::Test {
   std::string panel(int row) const { return program.screen.text_row(row).substr(171, 30); }
 
   TestBackend backend;
-  std::vector<Ask> asks;
+  prompt_record::PromptRecorder prompts{backend};
   Program program{backend};
   Store& s = program.store;
   // The expected picture, drawn line by line by the test itself.

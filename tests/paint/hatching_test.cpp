@@ -21,12 +21,12 @@ TEST_F(Hatching, QuadWithOneLineJoinsTheFirstPointsAndTheSecondPoints) {
   place(3, 120.5f, 600.0f);  // second TOP point
   place(4, 330.0f, 700.0f);  // second BOTTOM point
   EXPECT_EQ(run(Entry::quad_hatch_command, "C", "1\n2\n3\n4\n1\n9\n"), Entry::enhance_entry);
-  EXPECT_EQ(asks, (std::vector<Ask>{{111, "   TOP' POINT ? "},
-                                    {112, "BOTTOM' POINT ? "},
-                                    {113, "  `TOP' POINT ? "},
-                                    {114, "BOTTOM' POINT ? "},
-                                    {115, "      # LINES ? "},
-                                    {117, "COLOR (1-255 ONLY) ? "}}));
+  EXPECT_EQ(prompts.asks(), (std::vector<Ask>{{111, "   TOP' POINT ? "},
+                                              {112, "BOTTOM' POINT ? "},
+                                              {113, "  `TOP' POINT ? "},
+                                              {114, "BOTTOM' POINT ? "},
+                                              {115, "      # LINES ? "},
+                                              {117, "COLOR (1-255 ONLY) ? "}}));
   reference.set_draw_colour(9);
   reference.draw_line(100, 200, 300, 250);
   reference.draw_line(120.5, 600, 330, 700);
@@ -91,7 +91,7 @@ TEST_F(Hatching, LineCountsThatCannotBeDrawnAreRefusedOrDrawNothing) {
     SCOPED_TRACE(c.counts);
     program.screen.new_image();
     program.screen.set_clip_rectangle(0, 0, 1360, 1020);
-    asks.clear();
+    prompts.clear();
     place(1, 10.0f, 10.0f);
     place(2, 10.0f, 110.0f);
     place(3, 50.0f, 10.0f);
@@ -101,9 +101,9 @@ TEST_F(Hatching, LineCountsThatCannotBeDrawnAreRefusedOrDrawNothing) {
     EXPECT_EQ(run(Entry::quad_hatch_command, "C", std::string("1\n2\n3\n4\n") + c.counts + "3\n"),
               Entry::enhance_entry);
     int count_asks = 0;
-    for (const Ask& a : asks) count_asks += a.row == 115;
+    for (const Ask& a : prompts.asks()) count_asks += a.row == 115;
     EXPECT_EQ(count_asks, c.asks_of_count);
-    EXPECT_EQ(asks.back(), (Ask{117, "COLOR (1-255 ONLY) ? "}));
+    EXPECT_EQ(prompts.asks().back(), (Ask{117, "COLOR (1-255 ONLY) ? "}));
     EXPECT_EQ(drawn_pixels(), c.drawn);
     if (c.drawn == 0) {
       EXPECT_EQ(s.division_step, -5) << "no line was started";
@@ -116,7 +116,7 @@ TEST_F(Hatching, ColoursOutsideOneTo255AreAskedAgain) {
   place(2, 10.0f, 20.0f);
   run(Entry::quad_hatch_command, "C", "1\n2\n1\n2\n1\n0\n0.5\n255.2\n-4\n254.5\n");
   int colour_asks = 0;
-  for (const Ask& a : asks) colour_asks += a.row == 117;
+  for (const Ask& a : prompts.asks()) colour_asks += a.row == 117;
   EXPECT_EQ(colour_asks, 5);
   EXPECT_EQ(s.pen_colour, 254.5f);
   EXPECT_EQ(program.screen.draw_colour(), 254);  // half to even
@@ -129,7 +129,8 @@ TEST_F(Hatching, ColoursOutsideOneTo255AreAskedAgain) {
 TEST_F(Hatching, KAndJHatchOnePlaneInCrossingDirections) {
   rectangle_plane(3, 0.0f, 0.0f, 1200.0f, 600.0f);
   EXPECT_EQ(run(Entry::plane_hatch_command, "K", "3\n40\n"), Entry::enhance_entry);
-  EXPECT_EQ(asks, (std::vector<Ask>{{111, "Plane number ? "}, {117, "COLOR (1-255 ONLY) ? "}}));
+  EXPECT_EQ(prompts.asks(),
+            (std::vector<Ask>{{111, "Plane number ? "}, {117, "COLOR (1-255 ONLY) ? "}}));
   EXPECT_EQ(s.hatch_plane, 3);
   EXPECT_EQ(s.fill_line_count, 300);
   for (int x = 0; x <= 1210; ++x) {
@@ -187,7 +188,7 @@ TEST_F(Hatching, APlaneNumberOutsideTheTableTakesTheArmedPathBeforeTheColour) {
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.number, 9);
   }
-  EXPECT_EQ(asks, (std::vector<Ask>{{111, "Plane number ? "}}));
+  EXPECT_EQ(prompts.asks(), (std::vector<Ask>{{111, "Plane number ? "}}));
   EXPECT_EQ(drawn_pixels(), 0);
 }
 
@@ -196,7 +197,7 @@ TEST_F(Hatching, APlaneNumberOutsideTheTableTakesTheArmedPathBeforeTheColour) {
 TEST_F(Hatching, PlaneFillHatchesOneDirectionAndOutlines) {
   rectangle_plane(12, 100.0f, 200.0f, 1100.0f, 400.0f);
   EXPECT_EQ(run(Entry::plane_fill_command, "HP", "12\n"), Entry::enhance_entry);
-  EXPECT_EQ(asks, (std::vector<Ask>{{111, "Plane number ? "}}));
+  EXPECT_EQ(prompts.asks(), (std::vector<Ask>{{111, "Plane number ? "}}));
   EXPECT_EQ(panel(111), std::string(30, ' '));
   EXPECT_EQ(s.plane_number, 12);
   EXPECT_EQ(s.fill_line_count, 500);
@@ -254,7 +255,7 @@ TEST_F(RangeHatching, ColoursStepFromPlaneToPlane) {
     SCOPED_TRACE(std::string(c.keyword) + " " + c.answers);
     program.screen.new_image();
     program.screen.set_clip_rectangle(0, 0, 1360, 1020);
-    asks.clear();
+    prompts.clear();
     int error = 0;
     try {
       EXPECT_EQ(run(Entry::range_hatch_command, c.keyword, c.answers), Entry::enhance_entry);
@@ -263,11 +264,11 @@ TEST_F(RangeHatching, ColoursStepFromPlaneToPlane) {
     }
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(plane_colours(), c.colours);
-    EXPECT_EQ(asks, (std::vector<Ask>{{111, "Start plane ? "},
-                                      {113, "  End plane ? "},
-                                      {115, "  Increment ? "},
-                                      {117, "Start color ? "},
-                                      {119, "  Color inc ? "}}));
+    EXPECT_EQ(prompts.asks(), (std::vector<Ask>{{111, "Start plane ? "},
+                                                {113, "  End plane ? "},
+                                                {115, "  Increment ? "},
+                                                {117, "Start color ? "},
+                                                {119, "  Color inc ? "}}));
   }
 }
 

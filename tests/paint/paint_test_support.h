@@ -1,6 +1,6 @@
 // Shared by the painting tests: a program on the test back end whose files live in a scratch
-// directory, with the prompts it showed at each wait, and helpers to place screen positions
-// and look at the drawing area.
+// directory, with the panel recorded at each wait, and helpers to place screen positions and
+// look at the drawing area.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,18 +14,10 @@
 #include "app/main_cycle.h"
 #include "platform/screen.h"
 #include "program.h"
+#include "support/prompt_recorder.h"
 #include "support/test_program.h"
 
 namespace velmor::test {
-
-// The cursor's row at a wait for a key, with the panel text from column 172 up to its last
-// non-blank: the prompt as the user sees it. A name of its own: the view tests' Wait, linked
-// into the same test program through the shaded-render helpers, has other members.
-struct PromptWait {
-  int row;
-  std::string panel;
-  std::string before_cursor;  // the row's text from column 172 up to the cursor
-};
 
 inline std::string panel_text(const Screen& screen, int row) {
   const std::string text = screen.text_row(row).substr(171);
@@ -41,13 +33,6 @@ inline std::vector<uint8_t> file_bytes(const std::filesystem::path& file) {
 class PaintTest : public testing::Test {
  protected:
   PaintTest() {
-    t.backend.on_wait = [this](const Screen& screen) {
-      const int row = screen.cursor_row(), column = screen.cursor_column();
-      const std::string before =
-          column > 172 ? screen.text_row(row).substr(171, static_cast<size_t>(column - 172)) : "";
-      waits.push_back({row, panel_text(screen, row), before});
-      if (watch_row > 0) watched.push_back(panel_text(screen, watch_row));
-    };
     // The drawing area as a drawing pass leaves it.
     screen().set_clip_rectangle(0, 0, 1360, 1020);
   }
@@ -73,21 +58,9 @@ class PaintTest : public testing::Test {
     }
     return n;
   }
-  // Every question asked on one row, in order, as it stood before its first key: a question
-  // asked again appears again.
-  std::vector<std::string> asked_at(int row) const {
-    std::vector<std::string> asked;
-    for (const PromptWait& w : waits) {
-      if (w.row == row && w.before_cursor.ends_with("? ")) asked.push_back(w.before_cursor);
-    }
-    return asked;
-  }
 
   TestProgram t;
-  std::vector<PromptWait> waits;
-  // The panel text of one more row at every wait, when watch_row is set.
-  int watch_row = 0;
-  std::vector<std::string> watched;
+  prompt_record::PromptRecorder prompts{t.backend};
 };
 
 }  // namespace velmor::test

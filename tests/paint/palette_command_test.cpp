@@ -36,7 +36,7 @@ TEST_F(PaletteCommand, LoadsTheNamedFileAsTheStartUpDoes) {
   t.dir.write("pals/Mine.pal", pal);
   s().palette_caller = 2;
   run(Entry::palette_load_command, "Mine\n");
-  EXPECT_EQ(asked_at(120), std::vector<std::string>{"Palette ? "});
+  EXPECT_EQ(prompts.asked_at(120), std::vector<std::string>{"Palette ? "});
   EXPECT_EQ(panel_text(screen(), 120), "");
   EXPECT_EQ(s().palette_name, "Mine");
   EXPECT_EQ(s().palette_value[1], 63 * 65536 + 32);

@@ -157,8 +157,8 @@ TEST_F(PlaneShow, APlaneOutsideTheTableChangesNothing) {
   EXPECT_EQ(count_pixels(background), 1361 * 1021);
   // The prompt row was blanked before the plane table was read.
   EXPECT_EQ(program.screen.text_row(111).substr(171, 30), std::string(30, ' '));
-  EXPECT_EQ(waits.front().panel, "Plane number ?");
-  EXPECT_EQ(waits.front().row, 111);
+  EXPECT_EQ(prompts.waits.front().shown(), "Plane number ?");
+  EXPECT_EQ(prompts.waits.front().row, 111);
 }
 
 }  // namespace

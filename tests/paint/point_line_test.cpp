@@ -35,15 +35,15 @@ TEST_F(PointCommand, AnAcceptedPointIsProjectedAloneByTheRedraw) {
   EXPECT_EQ(s().point_world_x[5], 7);  // the model keeps its point
   EXPECT_EQ(s().project_point_index, 5);
   EXPECT_EQ(s().point_entry_pending, 1);
-  EXPECT_EQ(asked_at(111), std::vector<std::string>{"POINT # ? "});
-  EXPECT_EQ(asked_at(113), std::vector<std::string>{"X ? "});
-  EXPECT_EQ(asked_at(115), std::vector<std::string>{"Y ? "});
-  EXPECT_EQ(asked_at(117), std::vector<std::string>{"Z ? "});
+  EXPECT_EQ(prompts.asked_at(111), std::vector<std::string>{"POINT # ? "});
+  EXPECT_EQ(prompts.asked_at(113), std::vector<std::string>{"X ? "});
+  EXPECT_EQ(prompts.asked_at(115), std::vector<std::string>{"Y ? "});
+  EXPECT_EQ(prompts.asked_at(117), std::vector<std::string>{"Z ? "});
 }
 
 TEST_F(PointCommand, ANumberAbove800IsAskedOnceMore) {
   run(Entry::enhance_point_command, "900\n950\n0\n0\n0\n");
-  EXPECT_EQ(asked_at(111), (std::vector<std::string>{"POINT # ? ", "max is #800  ? "}));
+  EXPECT_EQ(prompts.asked_at(111), (std::vector<std::string>{"POINT # ? ", "max is #800  ? "}));
   EXPECT_EQ(s().project_point_index, 950);
 }
 
@@ -56,12 +56,10 @@ TEST_F(PointCommand, PointsOnOrBeyondThePicturePlaneAreAskedAgain) {
   } cases[] = {{"9.4\n0\n0\n", false}, {"9.39\n0\n0\n", true},  {"20\n0\n0\n", false},
                {"0\n0\n0\n", true},    {"9.4\n5\n-3\n", false}, {"-50\n9\n9\n", true}};
   for (const auto& c : cases) {
-    waits.clear();
-    watched.clear();
-    watch_row = 119;
+    prompts.clear();
     EXPECT_EQ(run(Entry::enhance_point_command, std::string("5\n") + c.typed + "6\n0\n0\n0\n"),
               Entry::redraw_entry);
-    EXPECT_EQ(asked_at(111).size(), c.accepted ? 1u : 2u) << c.typed;
+    EXPECT_EQ(prompts.asked_at(111).size(), c.accepted ? 1u : 2u) << c.typed;
     t.backend.late_keys.clear();  // the second point, when the first was accepted
     EXPECT_EQ(s().project_point_index, c.accepted ? 5 : 6) << c.typed;
     EXPECT_EQ(panel_text(screen(), 119), "");
@@ -72,10 +70,9 @@ TEST_F(PointCommand, PointsOnOrBeyondThePicturePlaneAreAskedAgain) {
 // once, stays until a key is pressed, and the command leaves for the Enhance entry.
 TEST_F(PointCommand, NoPicturePlaneRefusesOnceAndLeaves) {
   s().picture_plane_centre_y = std::numeric_limits<float>::quiet_NaN();
-  watch_row = 119;
   EXPECT_EQ(run(Entry::enhance_point_command, "5\n1\n2\n3\n "), Entry::enhance_entry);
-  EXPECT_EQ(asked_at(111).size(), 1u);
-  EXPECT_EQ(watched.back(), "POINT WAS BEHIND IMAGE PLANE");
+  EXPECT_EQ(prompts.asked_at(111).size(), 1u);
+  EXPECT_EQ(prompts.waits.back().shown(119), "POINT WAS BEHIND IMAGE PLANE");
   EXPECT_TRUE(t.backend.keys_used_up());
   EXPECT_EQ(s().point_entry_pending, 0);
 }
@@ -86,7 +83,7 @@ TEST_F(PointCommand, ThePointIsDrawnAtTheDrawingPassesScreenPosition) {
   s().point_picture_v[12] = 1;
   screen().set_clip_rectangle(0, 0, 1360, 1020, 2);
   EXPECT_EQ(run(Entry::enhance_point_draw, "0\n16\n4\n"), Entry::enhance_menu);
-  EXPECT_EQ(asked_at(121), std::vector<std::string>(3, "COLOR (1-15 ONLY) ? "));
+  EXPECT_EQ(prompts.asked_at(121), std::vector<std::string>(3, "COLOR (1-15 ONLY) ? "));
   EXPECT_EQ(panel_text(screen(), 121), "");
   EXPECT_EQ(s().point_screen_x[12], 832);
   EXPECT_EQ(s().point_screen_y[12], 358);
@@ -99,9 +96,9 @@ TEST_F(PaintTest, LineBetweenTwoStoredScreenPositions) {
   set_screen_point(1, 100, 100);
   set_screen_point(2, 200, 150);
   EXPECT_EQ(run(Entry::single_line_command, "1\n2\n0\n256\n9\n"), Entry::enhance_entry);
-  EXPECT_EQ(asked_at(111), std::vector<std::string>{" FIRST POINT ? "});
-  EXPECT_EQ(asked_at(113), std::vector<std::string>{"SECOND POINT ? "});
-  EXPECT_EQ(asked_at(115), std::vector<std::string>(3, "COLOR (1-255 ONLY) ? "));
+  EXPECT_EQ(prompts.asked_at(111), std::vector<std::string>{" FIRST POINT ? "});
+  EXPECT_EQ(prompts.asked_at(113), std::vector<std::string>{"SECOND POINT ? "});
+  EXPECT_EQ(prompts.asked_at(115), std::vector<std::string>(3, "COLOR (1-255 ONLY) ? "));
   EXPECT_EQ(screen().pixel(100, 100), 9);
   EXPECT_EQ(screen().pixel(200, 150), 9);
   EXPECT_EQ(count_pixels(9), 101);

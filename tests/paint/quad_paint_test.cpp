@@ -119,9 +119,9 @@ TEST_F(QuadPaint, CornersTypedCrossingPaintTheWholeRectangle) {
   EXPECT_EQ(screen().pixel(200, 201), 9);
   const float order[] = {1, 2, 3, 4};
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(s().paint_corner_point[k], order[k - 1]);
-  EXPECT_EQ(asked_at(111), std::vector<std::string>{"POINT 1? "});
-  EXPECT_EQ(asked_at(117), std::vector<std::string>{"POINT 4? "});
-  EXPECT_EQ(asked_at(119), std::vector<std::string>(3, "COLOR (1-255 ONLY) ? "));
+  EXPECT_EQ(prompts.asked_at(111), std::vector<std::string>{"POINT 1? "});
+  EXPECT_EQ(prompts.asked_at(117), std::vector<std::string>{"POINT 4? "});
+  EXPECT_EQ(prompts.asked_at(119), std::vector<std::string>(3, "COLOR (1-255 ONLY) ? "));
   EXPECT_EQ(s().helper_colour, 8);
   EXPECT_EQ(s().helper_pass, 0);
 }

@@ -80,12 +80,12 @@ TEST_F(RuledLines, ScratchPointsSegmentsAndGroup11) {
   EXPECT_EQ(screen().pixel(100, 200), 7);
   EXPECT_EQ(s().point_world_x[1], 0);  // the model is not touched
 
-  EXPECT_EQ(asked_at(114), std::vector<std::string>{"   TOP' POINT ? "});
-  EXPECT_EQ(asked_at(115), std::vector<std::string>{"BOTTOM' POINT ? "});
-  EXPECT_EQ(asked_at(116), std::vector<std::string>{"  `TOP' POINT ? "});
-  EXPECT_EQ(asked_at(117), std::vector<std::string>{"BOTTOM' POINT ? "});
-  EXPECT_EQ(asked_at(119), std::vector<std::string>{"# SPACES ? "});
-  EXPECT_EQ(asked_at(121), std::vector<std::string>(2, "COLOR (1-255) ? "));
+  EXPECT_EQ(prompts.asked_at(114), std::vector<std::string>{"   TOP' POINT ? "});
+  EXPECT_EQ(prompts.asked_at(115), std::vector<std::string>{"BOTTOM' POINT ? "});
+  EXPECT_EQ(prompts.asked_at(116), std::vector<std::string>{"  `TOP' POINT ? "});
+  EXPECT_EQ(prompts.asked_at(117), std::vector<std::string>{"BOTTOM' POINT ? "});
+  EXPECT_EQ(prompts.asked_at(119), std::vector<std::string>{"# SPACES ? "});
+  EXPECT_EQ(prompts.asked_at(121), std::vector<std::string>(2, "COLOR (1-255) ? "));
   EXPECT_EQ(panel_text(screen(), 121), "");
 }
 
@@ -98,10 +98,10 @@ TEST_F(RuledLines, TheCountOfSpacesIsWholeAndAtMost100) {
   } cases[] = {{"101", false}, {"2.5", false}, {"100.5", false}, {"-0.5", false}, {"1E30", false},
                {"100", true},  {"1", true},    {"0", true},      {"-3", true}};
   for (const auto& c : cases) {
-    waits.clear();
+    prompts.clear();
     run(Entry::ruled_lines_command, std::string("1\n3\n2\n4\n") + c.typed + "\n2\n7\n");
     t.backend.late_keys.clear();
-    EXPECT_EQ(asked_at(119).size(), c.taken ? 1u : 2u) << c.typed;
+    EXPECT_EQ(prompts.asked_at(119).size(), c.taken ? 1u : 2u) << c.typed;
     EXPECT_EQ(s().edge_divisions, c.taken ? std::stof(c.typed) : 2.0f) << c.typed;
     EXPECT_EQ(screen().text_row(119).substr(188, 9), "LIMIT:100") << c.typed;
   }

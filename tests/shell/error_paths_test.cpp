@@ -55,8 +55,8 @@ TEST_F(ErrorPaths, MessageShowsWhileWaitingThenBothRowsAreBlank) {
   raised(1, 53);
   backend.type_while_waiting("x");
   error_path(p);
-  ASSERT_EQ(waits.size(), 1u);
-  EXPECT_EQ(waits[0], padded("file not found") + "|" + padded("press spacebar"));
+  ASSERT_EQ(prompts.waits.size(), 1u);
+  EXPECT_EQ(message_rows(prompts.waits[0]), "file not found|press spacebar");
   EXPECT_EQ(panel(p.screen, 110), padded(""));
   EXPECT_EQ(panel(p.screen, 111), padded(""));
   EXPECT_FALSE(p.errors.path_running);
@@ -67,7 +67,7 @@ TEST_F(ErrorPaths, AKeyTypedBeforeTheMessageEndsTheWaitAndNoOther) {
   raised(2, 5);
   backend.type("ab");
   error_path(p);
-  EXPECT_TRUE(waits.empty());
+  EXPECT_TRUE(prompts.waits.empty());
   EXPECT_EQ(p.keyboard.read_key(), "b");
 }
 
@@ -113,7 +113,7 @@ TEST_F(ErrorPaths, AnErrorOfTheRedrawAPathStartedEndsAtTheMainMenu) {
   raised(1, 5);
   backend.type_while_waiting(" ");
   EXPECT_EQ(error_path(p), Entry::main_menu_return);
-  EXPECT_EQ(waits.back(), padded("unknow error") + "|" + padded("press spacebar"));
+  EXPECT_EQ(message_rows(prompts.waits.back()), "unknow error|press spacebar");
   EXPECT_FALSE(p.files.is_open(2));
   EXPECT_EQ(s.load_mode, 2);
 

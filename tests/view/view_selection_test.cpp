@@ -2,8 +2,6 @@
 // fix-ups that move degenerate views, and the coordinate restore of FC and CV.
 #include "view/view_selection.h"
 
-#include <algorithm>
-
 #include "view_test_support.h"
 
 namespace velmor::test {
@@ -87,10 +85,6 @@ class ViewSelection : public ViewTest {
     s.perspective1_focal_z = 2;
     s.perspective1_magnification = 3;
   }
-  bool waited_at(int row, const std::string& prompt) {
-    return std::any_of(waits.begin(), waits.end(),
-                       [&](const auto& w) { return w.row == row && w.panel == prompt; });
-  }
   bool panel_blank(int from, int to) {
     for (int row = from; row <= to; ++row) {
       if (program.screen.text_row(row).find_first_not_of(' ') != std::string::npos) return false;
@@ -113,7 +107,7 @@ TEST_F(ViewSelection, FirstViewIsTheSettingsDefaultWithoutAPrompt) {
   s.perspective_relative_flag = 0;
   s.reference_point_projected = 1;
   EXPECT_EQ(view_selection(program), Entry::view_transform);
-  EXPECT_TRUE(waits.empty());
+  EXPECT_TRUE(prompts.waits.empty());
   EXPECT_EQ(s.startup_view_flag, "PROMPT");
   EXPECT_EQ(s.magnification, 15.0f);
   EXPECT_EQ(s.reference_point_projected, 0.0f);
@@ -132,8 +126,8 @@ TEST_F(ViewSelection, StoredViewByItsLetters) {
     EXPECT_EQ(s.preset_view_mode, 1.0f);
     EXPECT_EQ(s.view_number_answer, std::string(answer, 2));
   }
-  EXPECT_TRUE(waited_at(111, "view number  ?"));
-  EXPECT_FALSE(waited_at(120, "MAGNIFICATION?"));
+  EXPECT_TRUE(prompts.waited_at(111, "view number  ?"));
+  EXPECT_FALSE(prompts.waited_at(120, "MAGNIFICATION?"));
   EXPECT_TRUE(panel_blank(108, 120));
 }
 
@@ -148,7 +142,7 @@ TEST_F(ViewSelection, StoredViewByItsNumber) {
 TEST_F(ViewSelection, UnknownAnswerLeadsToTheTypedView) {
   for (const char* answer : {"Zf\n", " ZF\n"}) {
     s.preset_view_mode = 1;
-    waits.clear();
+    prompts.clear();
     backend.type_while_waiting(answer);
     backend.type_while_waiting("10\n25\n33\n1\n2\n3\n4\n");
     EXPECT_EQ(view_selection(program), Entry::view_transform);
@@ -156,10 +150,10 @@ TEST_F(ViewSelection, UnknownAnswerLeadsToTheTypedView) {
     EXPECT_EQ(s.magnification, 40.0f);
     EXPECT_EQ(s.preset_view_mode, 0.0f);
     EXPECT_TRUE(backend.keys_used_up());
-    EXPECT_TRUE(waited_at(111, "view number  ?"));
-    EXPECT_TRUE(waited_at(110, "X  ?"));
-    EXPECT_TRUE(waited_at(118, "Z  ?"));
-    EXPECT_TRUE(waited_at(120, "MAGNIFICATION?"));
+    EXPECT_TRUE(prompts.waited_at(111, "view number  ?"));
+    EXPECT_TRUE(prompts.waited_at(110, "X  ?"));
+    EXPECT_TRUE(prompts.waited_at(118, "Z  ?"));
+    EXPECT_TRUE(prompts.waited_at(120, "MAGNIFICATION?"));
     EXPECT_TRUE(panel_blank(108, 120));
   }
 }
@@ -174,8 +168,8 @@ TEST_F(ViewSelection, TypedViewAfterCvWithFixups) {
   EXPECT_EQ(s.focal_point_z, tiny);
   EXPECT_EQ(s.magnification, 10.0f);
   EXPECT_EQ(s.screen_pan_x, 12.0f);  // pans are not asked
-  EXPECT_FALSE(waited_at(111, "view number  ?"));
-  EXPECT_TRUE(waited_at(111, "Y  ?"));
+  EXPECT_FALSE(prompts.waited_at(111, "view number  ?"));
+  EXPECT_TRUE(prompts.waited_at(111, "Y  ?"));
 }
 
 TEST_F(ViewSelection, CoordinateRestorePutsWorldValuesBackByLoadMode) {

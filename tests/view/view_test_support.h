@@ -1,15 +1,13 @@
-// A program on the shared test back end, for calling the view's entries directly, the prompts
-// it showed while waiting for keys, and the helpers to place a relative view, points and
+// A program on the shared test back end, for calling the view's entries directly, the panel
+// recorded while it waited for keys, and the helpers to place a relative view, points and
 // segments in its store.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "platform/screen.h"
 #include "program.h"
+#include "support/prompt_recorder.h"
 #include "support/test_backend.h"
 #include "view/projection.h"
 #include "view/segment_loop.h"
@@ -17,31 +15,15 @@
 
 namespace velmor::test {
 
-// The cursor's row at a wait for a key, with its panel text from column 172 up to the last
-// non-blank: the prompt as shown.
-struct Wait {
-  int row;
-  std::string panel;
-};
-
-inline Wait wait_at_cursor(const Screen& screen) {
-  const std::string row = screen.text_row(screen.cursor_row());
-  return {screen.cursor_row(), row.substr(171, row.find_last_not_of(' ') + 1 - 171)};
-}
-
 struct Vec3 {
   float x, y, z;
 };
 
 class ViewTest : public testing::Test {
  protected:
-  ViewTest() {
-    backend.on_wait = [this](const Screen& screen) { waits.push_back(wait_at_cursor(screen)); };
-  }
-
   // Answers are typed with type_while_waiting: one key arrives at each wait.
   TestBackend backend;
-  std::vector<Wait> waits;
+  prompt_record::PromptRecorder prompts{backend};
   Program program{backend};
   Store& s = program.store;
 

@@ -67,9 +67,11 @@ inline std::ostream& operator<<(std::ostream& out, const Ask& a) {
   return out << a.row << ":\"" << a.prompt << '"';
 }
 
-class HatchingTest : public testing::Test {
- protected:
-  HatchingTest() {
+// The program in a fill mode of the test's choosing, with the helpers that run its commands and
+// place its planes.
+class HatchingRig {
+ public:
+  explicit HatchingRig(const FillMode& fill_mode = {}) : program(backend, fill_mode) {
     backend.on_wait = [this](const Screen& screen) {
       // The line editor waits once per key: an ask is a wait right behind "? ".
       const std::string row = screen.text_row(screen.cursor_row());
@@ -132,11 +134,13 @@ class HatchingTest : public testing::Test {
 
   TestBackend backend;
   std::vector<Ask> asks;
-  Program program{backend};
+  Program program;
   Store& s = program.store;
   // The expected picture, drawn line by line by the test itself.
   Errors reference_errors;
   Screen reference{reference_errors, nullptr};
 };
+
+class HatchingTest : public testing::Test, public HatchingRig {};
 
 }  // namespace velmor::test

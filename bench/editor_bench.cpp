@@ -7,7 +7,6 @@
 
 #include "app/headless_session.h"
 #include "app/main_cycle.h"
-#include "render/hatch_fill.h"
 
 namespace velmor {
 namespace {
@@ -30,15 +29,15 @@ bool in_redraw(Entry e) {
 // The sample loaded, seen from a stored perspective view, the editor entered with `keyword`
 // and left waiting in its perspective loop after one change (the view recomputed).
 void redraw_sample(benchmark::State& state, Sample sample, const char* keyword) {
-  HeadlessSession session(VELMOR_SOURCE_DIR, std::string("G\n") + sample.type + "\n" +
-                                                 sample.number + "\nFC\n1\n" + keyword +
-                                                 "\nPX0\n{up}");
+  // The target is for one core: the fills' lines are drawn on the calling thread alone.
+  FillMode one_core;
+  one_core.threads = 1;
+  HeadlessSession session(VELMOR_SOURCE_DIR,
+                          std::string("G\n") + sample.type + "\n" + sample.number + "\nFC\n1\n" +
+                              keyword + "\nPX0\n{up}",
+                          false, one_core);
   session.run();
   Program& p = session.program;
-  // The target is for one core: the fills' lines are drawn on the calling thread alone.
-  HatchFillMode one_core = hatch_fill_mode();
-  one_core.threads = 1;
-  set_hatch_fill_mode(one_core);
   if (p.store.return_to_perspective_x != 1.0f) {
     state.SkipWithError("the editor is not waiting in its perspective loop");
     return;

@@ -12,7 +12,6 @@
 #include "entry.h"
 #include "program.h"
 #include "render/hatch_fill.h"
-#include "support/fill_mode_scope.h"
 #include "support/test_backend.h"
 
 namespace velmor {
@@ -21,8 +20,8 @@ namespace {
 enum Way { one_core = 0, all_cores = 1, line_by_line = 2 };
 
 // The fill's mode for one of the ways a benchmark compares: line by line, one core, all cores.
-HatchFillMode fill_way(int way) {
-  HatchFillMode mode = hatch_fill_mode();
+FillMode fill_way(int way) {
+  FillMode mode;
   mode.shortcuts = way != line_by_line;
   mode.threads = way == one_core ? 1 : 0;
   return mode;
@@ -35,7 +34,7 @@ void label(benchmark::State& state) {
 
 // Points 1..4 at the corners of the drawing area, and planes 1..count on them.
 struct FullAreaPlanes {
-  explicit FullAreaPlanes(int count) {
+  FullAreaPlanes(int count, const FillMode& mode) : program(backend, mode) {
     Store& s = program.store;
     const float x[] = {0, 1360, 0, 1360}, y[] = {0, 0, 1020, 1020};
     for (int i = 0; i < 4; ++i) {
@@ -51,7 +50,7 @@ struct FullAreaPlanes {
     program.screen.set_clip_rectangle(0, 0, 1360, 1020);
   }
   test::TestBackend backend;
-  Program program{backend};
+  Program program;
 };
 
 void run_command(Program& p, test::TestBackend& backend, Entry command, const char* keyword,
@@ -62,8 +61,7 @@ void run_command(Program& p, test::TestBackend& backend, Entry command, const ch
 }
 
 void k2_on_the_drawing_area(benchmark::State& state) {
-  const test::FillModeScope way(fill_way(static_cast<int>(state.range(0))));
-  FullAreaPlanes area(1);
+  FullAreaPlanes area(1, fill_way(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     run_command(area.program, area.backend, Entry::plane_hatch_command, "K2", "1\n40\n");
   }
@@ -72,8 +70,7 @@ void k2_on_the_drawing_area(benchmark::State& state) {
 BENCHMARK(k2_on_the_drawing_area)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void j2_on_the_drawing_area(benchmark::State& state) {
-  const test::FillModeScope way(fill_way(static_cast<int>(state.range(0))));
-  FullAreaPlanes area(1);
+  FullAreaPlanes area(1, fill_way(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     run_command(area.program, area.backend, Entry::plane_hatch_command, "J2", "1\n40\n");
   }
@@ -82,8 +79,7 @@ void j2_on_the_drawing_area(benchmark::State& state) {
 BENCHMARK(j2_on_the_drawing_area)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void sk_over_798_planes_on_the_drawing_area(benchmark::State& state) {
-  const test::FillModeScope way(fill_way(static_cast<int>(state.range(0))));
-  FullAreaPlanes area(798);
+  FullAreaPlanes area(798, fill_way(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     run_command(area.program, area.backend, Entry::range_hatch_command, "SK", "1\n798\n1\n10\n0\n");
   }
@@ -96,8 +92,8 @@ BENCHMARK(sk_over_798_planes_on_the_drawing_area)
 
 // S-1 loaded and drawn from the shipped working directory, then "SK" over all 800 slots.
 void sk_over_every_plane_of_a_sample(benchmark::State& state) {
-  const test::FillModeScope way(fill_way(static_cast<int>(state.range(0))));
-  HeadlessSession session(VELMOR_SOURCE_DIR, "G\nS\n1\nEN\n");
+  HeadlessSession session(VELMOR_SOURCE_DIR, "G\nS\n1\nEN\n", false,
+                          fill_way(static_cast<int>(state.range(0))));
   session.run();
   for (auto _ : state) {
     session.add_keys("1\n800\n1\n10\n0\n");
@@ -111,8 +107,7 @@ BENCHMARK(sk_over_every_plane_of_a_sample)->DenseRange(0, 2)->Unit(benchmark::kM
 // The largest line count a hatch takes, 2^24 - 1, on the drawing area, on one core: "C" over
 // the quadrilateral of its corners, and the plane fill of both directions.
 void c_with_the_largest_count(benchmark::State& state) {
-  const test::FillModeScope way(fill_way(one_core));
-  FullAreaPlanes area(1);
+  FullAreaPlanes area(1, fill_way(one_core));
   for (auto _ : state) {
     run_command(area.program, area.backend, Entry::quad_hatch_command, "C",
                 "1\n2\n3\n4\n16777215\n40\n");
@@ -121,8 +116,7 @@ void c_with_the_largest_count(benchmark::State& state) {
 BENCHMARK(c_with_the_largest_count)->Unit(benchmark::kMillisecond);
 
 void plane_fill_with_the_largest_count(benchmark::State& state) {
-  const test::FillModeScope way(fill_way(one_core));
-  FullAreaPlanes area(1);
+  FullAreaPlanes area(1, fill_way(one_core));
   area.program.screen.set_draw_colour(40);
   for (auto _ : state) hatch_fill(area.program, 1, 2, 3, 4, 16777215);
 }

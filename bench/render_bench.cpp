@@ -9,9 +9,7 @@
 #include <thread>
 
 #include "app/headless_session.h"
-#include "render/hatch_fill.h"
 #include "render/hatched_renderers.h"
-#include "support/fill_mode_scope.h"
 #include "support/test_backend.h"
 
 namespace velmor {
@@ -37,7 +35,7 @@ BENCHMARK(h1_of_a_shipped_sample)->DenseRange(0, 14)->Unit(benchmark::kMilliseco
 // Planes 1..798, all with the corners at the drawing area's corners, at distances 100 + slot
 // from the eye.
 struct WorstCase {
-  WorstCase() {
+  explicit WorstCase(const FillMode& mode) : p(backend, mode) {
     p.screen.new_image();
     p.screen.set_clip_rectangle(0, 0, 1360, 1020);
     const float corners[4][2] = {{0, 0}, {1360, 0}, {0, 1020}, {1360, 1020}};
@@ -56,13 +54,12 @@ struct WorstCase {
     }
   }
   test::TestBackend backend;
-  Program p{backend};
+  Program p;
   Store& s = p.store;
 };
 
-void h1_worst_case(benchmark::State& state, HatchFillMode mode) {
-  auto world = std::make_unique<WorstCase>();
-  test::FillModeScope use(mode);
+void h1_worst_case(benchmark::State& state, FillMode mode) {
+  auto world = std::make_unique<WorstCase>(mode);
   state.counters["threads"] =
       mode.threads > 0 ? mode.threads : static_cast<int>(std::thread::hardware_concurrency());
   for (auto _ : state) {
@@ -70,13 +67,13 @@ void h1_worst_case(benchmark::State& state, HatchFillMode mode) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK_CAPTURE(h1_worst_case, one_thread, HatchFillMode{true, 1})
+BENCHMARK_CAPTURE(h1_worst_case, one_thread, FillMode{true, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(h1_worst_case, every_core, HatchFillMode{true, 0})
+BENCHMARK_CAPTURE(h1_worst_case, every_core, FillMode{true, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(h1_worst_case, plain_line_by_line, HatchFillMode{false, 1})
+BENCHMARK_CAPTURE(h1_worst_case, plain_line_by_line, FillMode{false, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

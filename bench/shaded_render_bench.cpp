@@ -8,10 +8,8 @@
 #include <string>
 
 #include "app/headless_session.h"
-#include "render/hatch_fill.h"
 #include "render/shaded_renderers.h"
 #include "render/shaded_worst_case.h"
-#include "support/fill_mode_scope.h"
 #include "support/test_backend.h"
 
 namespace velmor {
@@ -36,8 +34,8 @@ struct PlaneColours {
 };
 
 // The fast fill on this many threads (0: every core).
-HatchFillMode fast_fill_on(int threads) {
-  return {true, threads, hatch_fill_mode().parallel_from_steps};
+FillMode fast_fill_on(int threads) {
+  return {true, threads};
 }
 
 const std::array<const char*, 6> samples = {"S-2", "X8-1", "Y8-1", "MX-1", "MY-1", "MZ-1"};
@@ -45,10 +43,10 @@ const std::array<const char*, 6> samples = {"S-2", "X8-1", "Y8-1", "MX-1", "MY-1
 template <Entry (*Render)(Program&)>
 void BM_Sample(benchmark::State& state) {
   const std::string name = samples[static_cast<size_t>(state.range(0))];
-  const test::FillModeScope mode(fast_fill_on(static_cast<int>(state.range(1))));
   const auto dash = name.find('-');
   HeadlessSession session(VELMOR_SOURCE_DIR,
-                          "EN\nG\n" + name.substr(0, dash) + "\n" + name.substr(dash + 1) + "\n");
+                          "EN\nG\n" + name.substr(0, dash) + "\n" + name.substr(dash + 1) + "\n",
+                          false, fast_fill_on(static_cast<int>(state.range(1))));
   session.run();
   Program& p = session.program;
   PlaneColours colours(p.store);
@@ -70,10 +68,9 @@ BENCHMARK_TEMPLATE(BM_Sample, render_mp1)->Apply(sample_args)->Unit(benchmark::k
 
 template <Entry (*Render)(Program&)>
 void BM_WorstCase(benchmark::State& state) {
-  const test::FillModeScope mode(fast_fill_on(static_cast<int>(state.range(0))));
   test::TestBackend backend;
   backend.answer_yes = false;  // an error box ends the run: a failing render is no figure
-  Program p(backend);
+  Program p(backend, fast_fill_on(static_cast<int>(state.range(0))));
   p.screen.new_image();
   p.screen.set_clip_rectangle(0, 0, 1360, 1020);
   test::build_full_planes(p.store, 798);

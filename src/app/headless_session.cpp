@@ -23,8 +23,8 @@ std::vector<std::string> parsed_or_throw(std::string_view key_script) {
 }  // namespace
 
 HeadlessSession::HeadlessSession(const std::filesystem::path& dir, std::string_view key_script,
-                                 bool error_box_yes)
-    : backend(parsed_or_throw(key_script), error_box_yes), program(backend) {
+                                 bool error_box_yes, const FillMode& fill_mode)
+    : backend(parsed_or_throw(key_script), error_box_yes), program(backend, fill_mode) {
   program.files.set_root(dir);
 }
 

@@ -14,11 +14,12 @@ namespace velmor {
 
 enum class RunEnd { script_used_up, program_end, stopped };
 
-// One program run in a working directory. Tests may prepare the store before run().
+// One program run in a working directory, its fills drawn as `fill_mode` says. Tests may
+// prepare the store before run().
 class HeadlessSession {
  public:
   HeadlessSession(const std::filesystem::path& dir, std::string_view key_script,
-                  bool error_box_yes = false);
+                  bool error_box_yes = false, const FillMode& fill_mode = {});
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 

@@ -1,5 +1,7 @@
 // What the program thread needs from whatever shows the screen and delivers keys: the window
-// back end or the headless driver. Only the back ends know about threads, GL or key scripts.
+// back end or the headless driver. Only the back ends know about GL or key scripts; besides
+// theirs, the only threads are the fill engine's band workers (platform/band_workers.h), which
+// draw a fill's rows while the program thread waits for them.
 #pragma once
 
 #include <string_view>

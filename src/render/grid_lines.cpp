@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <exception>
-#include <optional>
 
 #include "model_store/line_groups.h"
 #include "program.h"
@@ -75,49 +73,36 @@ void set_edges(Store& s, float a_from, float a_to, float b_from, float b_to, flo
   s.edge_divisions = n;
 }
 
-// The lines of one direction, all in its one colour, gathered and drawn in bands when the
-// direction is done, also when an error abandons it half way (then without a frame tick, which
-// may end the run).
+// The lines of one direction, all in its one colour, gathered to be drawn in bands together.
 class GatheredGrid final : public LineSink {
  public:
   // A direction has far fewer pixels than a fill, but a render draws one after every fill
   // while the band workers are still awake: handing over pays from a much smaller figure.
-  explicit GatheredGrid(Screen& screen) : lines_(screen, 30000) {}
-  ~GatheredGrid() { lines_.draw(std::uncaught_exceptions() == exceptions_); }
-  GatheredGrid(const GatheredGrid&) = delete;
-  GatheredGrid& operator=(const GatheredGrid&) = delete;
+  explicit GatheredGrid(Program& p) : lines_(p.fill_engine, p.screen, 30000) {}
   void take_line(float x1, float y1, float x2, float y2, int) override {
     lines_.add(x1, y1, x2, y2);
   }
+  // The lines taken so far, then a frame tick unless `tick` is false.
+  void draw(bool tick = true) { lines_.draw(tick); }
 
  private:
   BandedLines lines_;
-  int exceptions_ = std::uncaught_exceptions();
 };
 
-}  // namespace
-
-void grid_line_drawer(Program& p) {
-  Store& s = p.store;
-  const float n = s.edge_divisions;
-  s.current_line_group = scratch_line_group;
-  p.screen.set_draw_colour(s.pen_colour);
-  // Nothing between here and the end of the direction changes the colour or reads a pixel.
-  std::optional<GatheredGrid> gathered;
-  if (hatch_fill_mode().shortcuts) gathered.emplace(p.screen);
-  LineSink* const sink = gathered ? &*gathered : nullptr;
-
-  // The closing line k = n runs along the plane edge between the ends of edges A and B.
-  draw_closing_line(p, s.edge_a_to, s.edge_b_to, sink);
-
-  // The edge-B points of a larger count would overwrite the reference point and run past
-  // the point table.
+// The edge-B points of a larger count would overwrite the reference point and run past the
+// point table: error 9, and false when the program goes on.
+bool grid_count_fits(Program& p, float n) {
   if (n > scratch_line_limit) {
-    gathered.reset();  // the closing line is on the screen before the error shows
     p.raise_error(9);
-    return;
+    return false;
   }
+  return true;
+}
 
+// The lines k = 0 .. n - 1 of a direction: scratch points on the two edges, a scratch segment
+// between each pair, drawn (or handed to `sink`) as the scratch group's lines in space.
+void place_and_draw_lines(Program& p, float n, LineSink* sink) {
+  Store& s = p.store;
   set_scratch_range(s, n);
   ModelSegmentKeeper keeper(s);
 
@@ -141,6 +126,44 @@ void grid_line_drawer(Program& p) {
   }
 
   draw_scratch_lines(p, n, sink);
+}
+
+// The lines gathered and drawn together. When an error or the end of the program abandons the
+// direction, the lines taken so far are drawn all the same (as drawing each at once would have
+// left them), without a frame tick, before the error path or the end takes over.
+void gather_lines(Program& p, float n, GatheredGrid& gathered) {
+  try {
+    place_and_draw_lines(p, n, &gathered);
+  } catch (const RunTimeError&) {
+    gathered.draw(false);
+    throw;
+  } catch (const ProgramEnd&) {
+    gathered.draw(false);
+    throw;
+  }
+  gathered.draw();
+}
+
+}  // namespace
+
+void grid_line_drawer(Program& p) {
+  Store& s = p.store;
+  const float n = s.edge_divisions;
+  s.current_line_group = scratch_line_group;
+  p.screen.set_draw_colour(s.pen_colour);
+
+  // The closing line k = n runs along the plane edge between the ends of edges A and B.
+  if (!p.fill_engine.mode().shortcuts) {
+    draw_closing_line(p, s.edge_a_to, s.edge_b_to);
+    if (grid_count_fits(p, n)) place_and_draw_lines(p, n, nullptr);
+    return;
+  }
+  // Nothing between here and the end of the direction changes the colour or reads a pixel.
+  GatheredGrid gathered(p);
+  draw_closing_line(p, s.edge_a_to, s.edge_b_to, &gathered);
+  if (n > scratch_line_limit)
+    gathered.draw();  // the closing line is on the screen before the error
+  if (grid_count_fits(p, n)) gather_lines(p, n, gathered);
 }
 
 void draw_plane_grid(Program& p, float plane) {

@@ -57,9 +57,11 @@ class Deadline {
 
 using prompt_record::Ask;
 
-class HatchingTest : public testing::Test {
- protected:
-  HatchingTest() {
+// The program in a fill mode of the test's choosing, with the helpers that run its commands and
+// place its planes.
+class HatchingRig {
+ public:
+  explicit HatchingRig(const FillMode& fill_mode = {}) : program(backend, fill_mode) {
     program.screen.set_clip_rectangle(0, 0, 1360, 1020);
     reference.set_clip_rectangle(0, 0, 1360, 1020);
   }
@@ -113,11 +115,13 @@ class HatchingTest : public testing::Test {
 
   TestBackend backend;
   prompt_record::PromptRecorder prompts{backend};
-  Program program{backend};
+  Program program;
   Store& s = program.store;
   // The expected picture, drawn line by line by the test itself.
   Errors reference_errors;
   Screen reference{reference_errors, nullptr};
 };
+
+class HatchingTest : public testing::Test, public HatchingRig {};
 
 }  // namespace velmor::test

@@ -10,7 +10,7 @@
 #include "app/headless_session.h"
 #include "paint/hatching_rig.h"
 #include "platform/rounding.h"
-#include "render/hatch_fill.h"
+#include "support/same_as_plain.h"
 
 namespace velmor {
 namespace {
@@ -195,37 +195,20 @@ TEST(HatchingScenario, ARangeWhoseVisitsKeepFailingAsksOnce) {
 // The fill's shortcuts (repeated lines left out, bands on threads) against the line-by-line
 // drawing: every command on shipped samples of each family leaves the same pixels and values.
 TEST(HatchingScenario, ShortcutsDrawWhatTheLineByLineHatchDraws) {
-  const HatchFillMode saved = hatch_fill_mode();
-  HatchFillMode fast = saved;
-  fast.shortcuts = true;
-  fast.threads = 2;
-  fast.parallel_from_steps = 0;
-  HatchFillMode plain = saved;
-  plain.shortcuts = false;
   const std::string commands =
       "K2\n1\n30\nJ2\n2\n31\nC\n1\n2\n3\n4\n777.5\n32\nSK\n1\n800\n7\n10\n1\n"
       "sj\n800\n1\n-37\n200\n-1\nHP\n3\nPP\n5\n";
   for (const char* type : {"S", "X8", "CX", "MZ"}) {
     SCOPED_TRACE(type);
     const std::string keys = std::string("G\n") + type + "\n1\nEN\n" + commands;
-    set_hatch_fill_mode(fast);
-    HeadlessSession with_shortcuts(shipped, keys);
-    with_shortcuts.run();
-    set_hatch_fill_mode(plain);
-    HeadlessSession line_by_line(shipped, keys);
-    line_by_line.run();
-    set_hatch_fill_mode(saved);
-    EXPECT_EQ(panel(with_shortcuts, 90), panel(line_by_line, 90));
-    EXPECT_EQ(with_shortcuts.program.store.work_plane, -14) << "the SJ range ran to its end";
-    EXPECT_TRUE(with_shortcuts.program.screen.pixels() == line_by_line.program.screen.pixels());
-    const Store& a = with_shortcuts.program.store;
-    const Store& b = line_by_line.program.store;
-    EXPECT_EQ(a.division_step, b.division_step);
-    EXPECT_EQ(a.hatch_x1, b.hatch_x1);
-    EXPECT_EQ(a.hatch_y1, b.hatch_y1);
-    EXPECT_EQ(a.hatch_x2, b.hatch_x2);
-    EXPECT_EQ(a.hatch_y2, b.hatch_y2);
-    EXPECT_EQ(plane_colours(a), plane_colours(b));
+    test::expect_same_as_plain(
+        [&](const FillMode& mode) {
+          HeadlessSession s(shipped, keys, false, mode);
+          s.run();
+          EXPECT_EQ(s.program.store.work_plane, -14) << "the SJ range ran to its end";
+          return test::outcome_of(s.program);
+        },
+        {FillMode{true, 2, 0}});
   }
 }
 

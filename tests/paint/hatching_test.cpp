@@ -9,6 +9,7 @@
 #include "paint/edge_hatch.h"
 #include "paint/hatching_rig.h"
 #include "render/hatch_fill.h"
+#include "support/same_as_plain.h"
 
 namespace velmor::test {
 namespace {
@@ -352,30 +353,21 @@ TEST_F(RangeHatching, WithTheErrorBoxARefusedColourIsAskedOnceAndTheRangeEnds) {
 
 // The measured cases: "K2", "J2" and "SK" on planes covering the drawing area (and one reaching
 // far beyond it) give the same pixels with the fill's shortcuts and line by line.
-TEST_F(Hatching, ShortcutsOnTheDrawingAreaDrawWhatTheLinesDraw) {
-  rectangle_plane(1, 0.0f, 0.0f, 1360.0f, 1020.0f);
-  rectangle_plane(2, -3000.5f, 17.25f, 4000.0f, 1900.0f);
-  rectangle_plane(3, 1360.0f, 0.0f, 0.0f, 1020.0f);
-  const HatchFillMode saved = hatch_fill_mode();
+TEST(HatchingFillModes, ShortcutsOnTheDrawingAreaDrawWhatTheLinesDraw) {
   // Line by line, with the shortcuts on one thread, with them in bands on three.
-  std::vector<uint8_t> pictures[3];
-  for (int way = 0; way < 3; ++way) {
-    HatchFillMode mode = saved;
-    mode.shortcuts = way != 0;
-    mode.threads = way == 1 ? 1 : 3;
-    mode.parallel_from_steps = 0;
-    set_hatch_fill_mode(mode);
-    program.screen.new_image();
-    program.screen.set_clip_rectangle(0, 0, 1360, 1020);
-    run(Entry::plane_hatch_command, "K2", "1\n40\n");
-    run(Entry::plane_hatch_command, "J2", "2\n41\n");
-    run(Entry::range_hatch_command, "SK", "1\n3\n1\n50\n3\n");
-    run(Entry::range_hatch_command, "SJ", "3\n1\n-1\n60\n-2\n");
-    pictures[way] = program.screen.pixels();
-  }
-  set_hatch_fill_mode(saved);
-  EXPECT_TRUE(pictures[1] == pictures[0]);
-  EXPECT_TRUE(pictures[2] == pictures[0]);
+  expect_same_as_plain([](const FillMode& mode) {
+    HatchingRig rig(mode);
+    rig.rectangle_plane(1, 0.0f, 0.0f, 1360.0f, 1020.0f);
+    rig.rectangle_plane(2, -3000.5f, 17.25f, 4000.0f, 1900.0f);
+    rig.rectangle_plane(3, 1360.0f, 0.0f, 0.0f, 1020.0f);
+    rig.program.screen.new_image();
+    rig.program.screen.set_clip_rectangle(0, 0, 1360, 1020);
+    rig.run(Entry::plane_hatch_command, "K2", "1\n40\n");
+    rig.run(Entry::plane_hatch_command, "J2", "2\n41\n");
+    rig.run(Entry::range_hatch_command, "SK", "1\n3\n1\n50\n3\n");
+    rig.run(Entry::range_hatch_command, "SJ", "3\n1\n-1\n60\n-2\n");
+    return outcome_of(rig.program, rig.backend.boxes);
+  });
 }
 
 TEST_F(Hatching, EdgeHatchWritesTheLastLineAndDrawsNothingForNoCount) {

@@ -1,31 +1,38 @@
 // The hatch fill and the outline: first and last lines, degenerate planes and counts, errors,
 // and the fill with its shortcuts (skipped repeats, culling, bands on threads) against the
 // plain line-by-line fill.
+#include <gtest/gtest.h>
+
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "program.h"
 #include "render/hatch_fill.h"
-#include "render_test_support.h"
-#include "support/fill_mode_scope.h"
+#include "support/same_as_plain.h"
+#include "support/test_backend.h"
 
-namespace velmor::render_test {
+namespace velmor::test {
 namespace {
 
-using test::FillModeScope;
-
-const HatchFillMode plain{false, 1, 0};
-const HatchFillMode shortcuts_one_thread{true, 1, 0};
-const HatchFillMode shortcuts_in_bands{true, 3, 0};  // bands even for the smallest fill
-
-class HatchFillTest : public RenderTest {
- protected:
-  // A fresh screen in the drawing area's clip, the draw colour 255.
-  void fresh_screen(Screen& screen) {
-    screen.new_image();
-    screen.set_clip_rectangle(0, 0, 1360, 1020);
-    screen.set_draw_colour(255);
+// A program filling as `mode` says, its screen fresh in the drawing area's clip with the draw
+// colour 255, and points placed at chosen screen positions.
+struct FillRig {
+  explicit FillRig(const FillMode& mode = {}) : p(backend, mode) {
+    p.screen.new_image();
+    p.screen.set_clip_rectangle(0, 0, 1360, 1020);
+    p.screen.set_draw_colour(255);
+  }
+  // A point with a stored screen position.
+  int screen_point(float x, float y) {
+    const int i = next_point++;
+    s.point_screen_x[i] = x;
+    s.point_screen_y[i] = y;
+    return i;
   }
   std::array<int, 4> corners(const std::array<std::array<float, 2>, 4>& at) {
     return {screen_point(at[0][0], at[0][1]), screen_point(at[1][0], at[1][1]),
@@ -41,6 +48,11 @@ class HatchFillTest : public RenderTest {
     for (uint8_t v : p.screen.pixels()) n += v != 0;
     return n;
   }
+
+  TestBackend backend;
+  Program p;
+  Store& s = p.store;
+  int next_point = 1;
 };
 
 // Lines drawn one by one on a screen of their own, for comparison.
@@ -50,42 +62,44 @@ struct Reference {
     screen.set_clip_rectangle(0, 0, 1360, 1020);
     screen.set_draw_colour(255);
   }
-  test::TestBackend backend;
+  TestBackend backend;
   Errors errors;
   Screen screen{errors, &backend};
 };
 
-TEST_F(HatchFillTest, OneLinePerEdgeAtACountOfOneInDrawingOrder) {
+const FillMode every_mode[] = {plain_fill, shortcuts_one_thread, shortcuts_in_bands};
+
+TEST(HatchFill, OneLinePerEdgeAtACountOfOneInDrawingOrder) {
   // At n = 1 the lines are the edges: k = 0 is corner 1 to 3, then corner 2 to 4; the second
   // direction corner 1 to 2, then 3 to 4. Each is stepped from its first end.
   const std::array<std::array<float, 2>, 4> at = {
       {{10.5, 20.5}, {300.5, 60.5}, {40.5, 410.5}, {290.5, 385.5}}};
-  for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-    FillModeScope use(mode);
-    fresh_screen(p.screen);
-    ASSERT_TRUE(fill(corners(at), 1));
+  for (const FillMode& mode : every_mode) {
+    FillRig rig(mode);
+    ASSERT_TRUE(rig.fill(rig.corners(at), 1));
     Reference ref;
     for (const auto& [a, b] :
          {std::pair{0, 2}, std::pair{1, 3}, std::pair{0, 1}, std::pair{2, 3}}) {
       ref.screen.draw_line(at[a][0], at[a][1], at[b][0], at[b][1]);
     }
-    EXPECT_EQ(p.screen.pixels(), ref.screen.pixels()) << mode.shortcuts << mode.threads;
+    EXPECT_EQ(rig.p.screen.pixels(), ref.screen.pixels()) << mode.shortcuts << mode.threads;
   }
 }
 
-TEST_F(HatchFillTest, TheLastLineComesFromTheFormulaNotFromTheCorners) {
+TEST(HatchFill, TheLastLineComesFromTheFormulaNotFromTheCorners) {
   // (1e-8 - 3) x 1 + 3 is 0 in single precision, not 1e-8.
-  const auto c = corners({{{3, 5}, {1e-8f, 7}, {3, 50}, {1e-8f, 70}}});
-  for (const HatchFillMode& mode : {plain, shortcuts_one_thread}) {
-    FillModeScope use(mode);
-    ASSERT_TRUE(fill(c, 4, HatchDirections::first_only));
+  for (const FillMode& mode : {plain_fill, shortcuts_one_thread}) {
+    FillRig rig(mode);
+    const Store& s = rig.s;
+    const auto c = rig.corners({{{3, 5}, {1e-8f, 7}, {3, 50}, {1e-8f, 70}}});
+    ASSERT_TRUE(rig.fill(c, 4, HatchDirections::first_only));
     EXPECT_EQ(s.division_step, 4);
     EXPECT_EQ(s.hatch_x1, 0.0f);
     EXPECT_EQ(s.hatch_y1, 7.0f);
     EXPECT_EQ(s.hatch_x2, 0.0f);
     EXPECT_EQ(s.hatch_y2, 70.0f);
     // Both directions: the last line joins the k = n points of the edges 1-3 and 2-4.
-    ASSERT_TRUE(fill(c, 4));
+    ASSERT_TRUE(rig.fill(c, 4));
     EXPECT_EQ(s.hatch_x1, 3.0f);
     EXPECT_EQ(s.hatch_y1, 50.0f);
     EXPECT_EQ(s.hatch_x2, 1e-8f);
@@ -93,88 +107,86 @@ TEST_F(HatchFillTest, TheLastLineComesFromTheFormulaNotFromTheCorners) {
   }
 }
 
-TEST_F(HatchFillTest, TheKthLineJoinsTheKOverNPointsOfTheEdges) {
+TEST(HatchFill, TheKthLineJoinsTheKOverNPointsOfTheEdges) {
   // A count of 3 on a square: t = 0, 1/3, 2/3, 1 in single precision.
-  const auto c = corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
-  FillModeScope use(plain);
-  fresh_screen(p.screen);
-  ASSERT_TRUE(fill(c, 3, HatchDirections::first_only));
+  FillRig rig(plain_fill);
+  const auto c = rig.corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
+  ASSERT_TRUE(rig.fill(c, 3, HatchDirections::first_only));
   Reference ref;
   for (int k = 0; k <= 3; ++k) {
     const float t = static_cast<float>(k) / 3.0f;
     ref.screen.draw_line(90 * t, 0, 90 * t, 90);
   }
-  EXPECT_EQ(p.screen.pixels(), ref.screen.pixels());
+  EXPECT_EQ(rig.p.screen.pixels(), ref.screen.pixels());
 }
 
-TEST_F(HatchFillTest, APlaneOnOnePixelSetsThatPixelAlone) {
-  for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-    FillModeScope use(mode);
-    fresh_screen(p.screen);
-    const int i = screen_point(100.4f, 200.6f);
-    ASSERT_TRUE(fill({i, i, i, i}, 1800));
-    EXPECT_EQ(p.screen.pixel(100, 201), 255);
-    EXPECT_EQ(changed_pixels(), 1);
-    EXPECT_EQ(s.division_step, 1800);
+TEST(HatchFill, APlaneOnOnePixelSetsThatPixelAlone) {
+  for (const FillMode& mode : every_mode) {
+    FillRig rig(mode);
+    const int i = rig.screen_point(100.4f, 200.6f);
+    ASSERT_TRUE(rig.fill({i, i, i, i}, 1800));
+    EXPECT_EQ(rig.p.screen.pixel(100, 201), 255);
+    EXPECT_EQ(rig.changed_pixels(), 1);
+    EXPECT_EQ(rig.s.division_step, 1800);
   }
 }
 
-TEST_F(HatchFillTest, ACountOfZeroBelowZeroOrNotANumberDrawsNothing) {
-  const auto c = corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
-  s.division_step = -1;
-  for (const HatchFillMode& mode : {plain, shortcuts_one_thread}) {
-    FillModeScope use(mode);
+TEST(HatchFill, ACountOfZeroBelowZeroOrNotANumberDrawsNothing) {
+  for (const FillMode& mode : {plain_fill, shortcuts_one_thread}) {
+    FillRig rig(mode);
+    const auto c = rig.corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
+    rig.s.division_step = -1;
     for (float n : {0.0f, -0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(),
                     std::numeric_limits<float>::infinity()}) {
-      const int ticks = backend.ticks;
-      EXPECT_TRUE(fill(c, n)) << n;
-      EXPECT_EQ(changed_pixels(), 0) << n;
-      EXPECT_EQ(s.division_step, -1) << n;
-      EXPECT_EQ(backend.ticks, ticks) << n;
+      const int ticks = rig.backend.ticks;
+      EXPECT_TRUE(rig.fill(c, n)) << n;
+      EXPECT_EQ(rig.changed_pixels(), 0) << n;
+      EXPECT_EQ(rig.s.division_step, -1) << n;
+      EXPECT_EQ(rig.backend.ticks, ticks) << n;
     }
+    EXPECT_TRUE(rig.backend.boxes.empty());
   }
-  EXPECT_TRUE(backend.boxes.empty());
 }
 
-TEST_F(HatchFillTest, ACornerOutsideThePointTableRaisesNineOnceAndDrawsNothing) {
-  const auto c = corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
-  for (const HatchFillMode& mode : {plain, shortcuts_one_thread}) {
-    FillModeScope use(mode);
-    backend.boxes.clear();
-    EXPECT_FALSE(hatch_fill(p, 1002, static_cast<float>(c[1]), static_cast<float>(c[2]),
+TEST(HatchFill, ACornerOutsideThePointTableRaisesNineOnceAndDrawsNothing) {
+  for (const FillMode& mode : {plain_fill, shortcuts_one_thread}) {
+    FillRig rig(mode);
+    const auto c = rig.corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
+    EXPECT_FALSE(hatch_fill(rig.p, 1002, static_cast<float>(c[1]), static_cast<float>(c[2]),
                             static_cast<float>(c[3]), 1800));
-    EXPECT_FALSE(quad_outline(p, static_cast<float>(c[0]), -1, 3, 4));
-    EXPECT_EQ(backend.boxes, (std::vector<int>{9, 9}));
-    EXPECT_EQ(changed_pixels(), 0);
+    EXPECT_FALSE(quad_outline(rig.p, static_cast<float>(c[0]), -1, 3, 4));
+    EXPECT_EQ(rig.backend.boxes, (std::vector<int>{9, 9}));
+    EXPECT_EQ(rig.changed_pixels(), 0);
   }
 }
 
-TEST_F(HatchFillTest, TheOutlineRunsOneToThreeTwoToFourOneToTwoThreeToFour) {
+TEST(HatchFill, TheOutlineRunsOneToThreeTwoToFourOneToTwoThreeToFour) {
+  FillRig rig;
   const std::array<std::array<float, 2>, 4> at = {
       {{10.5, 20.5}, {300.5, 61.5}, {40.5, 410.5}, {291.5, 385.5}}};
-  const auto c = corners(at);
-  ASSERT_TRUE(quad_outline(p, static_cast<float>(c[0]), static_cast<float>(c[1]),
+  const auto c = rig.corners(at);
+  ASSERT_TRUE(quad_outline(rig.p, static_cast<float>(c[0]), static_cast<float>(c[1]),
                            static_cast<float>(c[2]), static_cast<float>(c[3])));
   Reference ref;
-  ref.screen.set_draw_colour(p.screen.draw_colour());
+  ref.screen.set_draw_colour(rig.p.screen.draw_colour());
   ref.screen.draw_line(10.5, 20.5, 40.5, 410.5);
   ref.screen.draw_line(300.5, 61.5, 291.5, 385.5);
   ref.screen.draw_line(10.5, 20.5, 300.5, 61.5);
   ref.screen.draw_line(40.5, 410.5, 291.5, 385.5);
-  EXPECT_EQ(p.screen.pixels(), ref.screen.pixels());
+  EXPECT_EQ(rig.p.screen.pixels(), ref.screen.pixels());
 }
 
 // Random planes, some reaching beyond the drawing area or far away, some with a corner that
 // is not a number, at random counts: every way of filling gives the screen and the working
 // cells of the plain fill.
-TEST_F(HatchFillTest, TheShortcutsGiveThePlainFillsPixelsAndValues) {
+TEST(HatchFill, TheShortcutsGiveThePlainFillsPixelsAndValues) {
   std::mt19937 random(61102);
   std::uniform_real_distribution<float> near(-200.0f, 1560.0f);
   std::uniform_real_distribution<float> tiny(-3.0f, 3.0f);
   std::uniform_int_distribution<int> kind(0, 9);
   std::uniform_int_distribution<int> count(1, 700);
-  std::vector<uint8_t> plain_pixels;
   for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
     std::array<std::array<float, 2>, 4> at{};
     const float cx = near(random), cy = near(random);
     for (auto& corner : at) {
@@ -190,37 +202,21 @@ TEST_F(HatchFillTest, TheShortcutsGiveThePlainFillsPixelsAndValues) {
       }
     }
     if (round == 7) at[2][1] = std::numeric_limits<float>::quiet_NaN();
-    const auto c = corners(at);
     const float n = round % 3 == 0 ? 1800.0f : static_cast<float>(count(random)) + 0.5f;
     const auto directions = round % 4 == 1 ? HatchDirections::first_only : HatchDirections::both;
-    std::array<float, 5> plain_cells{};
-    for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-      FillModeScope use(mode);
-      fresh_screen(p.screen);
-      p.screen.set_pixel(5, 5, 17);  // pixels the fill does not set stay as they were
-      ASSERT_TRUE(fill(c, n, directions));
-      const std::array<float, 5> cells = {s.hatch_x1, s.hatch_y1, s.hatch_x2, s.hatch_y2,
-                                          s.division_step};
-      if (!mode.shortcuts) {
-        plain_pixels = p.screen.pixels();
-        plain_cells = cells;
-        continue;
-      }
-      ASSERT_EQ(p.screen.pixels(), plain_pixels)
-          << "round " << round << " threads " << mode.threads;
-      for (size_t i = 0; i < cells.size(); ++i) {
-        EXPECT_TRUE(cells[i] == plain_cells[i] ||
-                    (std::isnan(cells[i]) && std::isnan(plain_cells[i])))
-            << "round " << round << " cell " << i;
-      }
-    }
+    expect_same_as_plain([&](const FillMode& mode) {
+      FillRig rig(mode);
+      rig.p.screen.set_pixel(5, 5, 17);  // pixels the fill does not set stay as they were
+      EXPECT_TRUE(rig.fill(rig.corners(at), n, directions));
+      return outcome_of(rig.p);
+    });
   }
 }
 
 // Counts far above the pixels between the edges, where the quick fill finds each run of lines
 // that set the same pixels by search, on quadrilaterals of every kind: the pixels and the
 // working cells of the plain fill drawn one line at a time.
-TEST_F(HatchFillTest, LargeCountsGiveThePlainFillsPixelsAndValues) {
+TEST(HatchFill, LargeCountsGiveThePlainFillsPixelsAndValues) {
   struct Case {
     const char* name;
     std::array<std::array<float, 2>, 4> at;
@@ -245,39 +241,23 @@ TEST_F(HatchFillTest, LargeCountsGiveThePlainFillsPixelsAndValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto points = corners(c.at);
-    std::vector<uint8_t> plain_pixels;
-    std::array<float, 5> plain_cells{};
-    for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-      FillModeScope use(mode);
-      fresh_screen(p.screen);
-      ASSERT_TRUE(fill(points, c.n));
-      const std::array<float, 5> cells = {s.hatch_x1, s.hatch_y1, s.hatch_x2, s.hatch_y2,
-                                          s.division_step};
-      if (!mode.shortcuts) {
-        plain_pixels = p.screen.pixels();
-        plain_cells = cells;
-        continue;
-      }
-      ASSERT_TRUE(p.screen.pixels() == plain_pixels) << "threads " << mode.threads;
-      for (size_t i = 0; i < cells.size(); ++i) {
-        EXPECT_TRUE(cells[i] == plain_cells[i] ||
-                    (std::isnan(cells[i]) && std::isnan(plain_cells[i])))
-            << "cell " << i;
-      }
-    }
+    expect_same_as_plain([&](const FillMode& mode) {
+      FillRig rig(mode);
+      EXPECT_TRUE(rig.fill(rig.corners(c.at), c.n));
+      return outcome_of(rig.p);
+    });
   }
 }
 
-TEST_F(HatchFillTest, TheFillTicksTheBackEndSoTheWindowShowsItGrow) {
-  const auto c = corners({{{0, 0}, {900, 0}, {0, 900}, {900, 900}}});
-  for (const HatchFillMode& mode : {plain, shortcuts_one_thread, shortcuts_in_bands}) {
-    FillModeScope use(mode);
-    const int ticks = backend.ticks;
-    ASSERT_TRUE(fill(c, 1800));
-    EXPECT_GT(backend.ticks, ticks);
+TEST(HatchFill, TheFillTicksTheBackEndSoTheWindowShowsItGrow) {
+  for (const FillMode& mode : every_mode) {
+    FillRig rig(mode);
+    const auto c = rig.corners({{{0, 0}, {900, 0}, {0, 900}, {900, 900}}});
+    const int ticks = rig.backend.ticks;
+    ASSERT_TRUE(rig.fill(c, 1800));
+    EXPECT_GT(rig.backend.ticks, ticks);
   }
 }
 
 }  // namespace
-}  // namespace velmor::render_test
+}  // namespace velmor::test

@@ -2,32 +2,14 @@
 // shortcuts, on one thread and in bands on several: the same screen and the same store.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 
 #include "app/headless_session.h"
-#include "model_store/store_dump.h"
-#include "render/hatch_fill.h"
+#include "support/same_as_plain.h"
 
 namespace velmor {
 namespace {
-
-struct Rendered {
-  std::vector<uint8_t> pixels;
-  std::string store;
-};
-
-Rendered render(const std::string& keys, const HatchFillMode& mode) {
-  const HatchFillMode before = hatch_fill_mode();
-  set_hatch_fill_mode(mode);
-  HeadlessSession s(VELMOR_SOURCE_DIR, keys);
-  const RunEnd end = s.run();
-  set_hatch_fill_mode(before);
-  EXPECT_EQ(end, RunEnd::script_used_up);
-  std::ostringstream store;
-  dump_store(s.program.store, store);
-  return {s.program.screen.pixels(), store.str()};
-}
 
 class ShippedSample : public ::testing::TestWithParam<const char*> {};
 
@@ -36,15 +18,13 @@ TEST_P(ShippedSample, TheShortcutsDrawWhatThePlainFillDraws) {
   const auto dash = sample.find('-');
   const std::string keys =
       "EN\nH1\n" + sample.substr(0, dash) + "\n" + sample.substr(dash + 1) + "\n";
-  const Rendered plain = render(keys, {false, 1, 0});
+  const test::FillOutcome plain = test::expect_same_as_plain([&](const FillMode& mode) {
+    HeadlessSession s(VELMOR_SOURCE_DIR, keys, false, mode);
+    EXPECT_EQ(s.run(), RunEnd::script_used_up);
+    return test::outcome_of(s.program);
+  });
   // The render drew planes: hatch and outline colours are on the screen.
   EXPECT_NE(std::count(plain.pixels.begin(), plain.pixels.end(), 255), 0);
-  const HatchFillMode ways[] = {{true, 1, 0}, {true, 3, 0}};
-  for (const HatchFillMode& mode : ways) {
-    const Rendered fast = render(keys, mode);
-    EXPECT_TRUE(fast.pixels == plain.pixels) << sample << " threads " << mode.threads;
-    EXPECT_EQ(fast.store, plain.store) << sample << " threads " << mode.threads;
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ShippedSample,

@@ -2,8 +2,8 @@
 # Builds Velmor and runs every test: once in build/, then again with the address and
 # undefined-behaviour sanitizers in build-sanitize/; the render, paint and macro tests (every
 # fill the band workers draw) and the platform's (the worker pool) once more under the thread
-# sanitizer in build-tsan/; then fuzzes
-# every reader and soaks the program for a bounded time (scripts/fuzz.sh, about four minutes).
+# sanitizer in build-tsan/; then fuzzes every reader and soaks the program for a bounded time
+# (scripts/fuzz.sh, about four minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

@@ -41,8 +41,11 @@ class BandWorkers {
   std::vector<std::thread> threads_;
   std::shared_ptr<BandRun> current_;
   int wanted_ = 0;
-  // Changed under the mutex, read without it while a worker looks out for bands.
-  std::atomic<uint64_t> generation_{0};
+  // Changed under the mutex, read without it while a worker looks out for bands. On a cache
+  // line of their own: the workers keep reading them while the program thread gathers the
+  // next fill's lines beside the pool, and a shared line would pass between the cores at
+  // every write.
+  alignas(64) std::atomic<uint64_t> generation_{0};
   std::atomic<bool> stopping_{false};
 };
 

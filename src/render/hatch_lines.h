@@ -102,13 +102,12 @@ void for_each_line_run(const HatchEdges& e, float n, Key key, Run run) {
   using K = decltype(key(HatchLine{}));
   constexpr int stepped = 8;  // lines looked at one by one before the strides start
   const double last = last_line_number(n);
-  double k = 0;
-  HatchLine first = line_number(k, n, e);
+  HatchLine first = line_number(0, n, e);
   K current = key(first);
-  while (k <= last) {
-    // The run starts at k; `same` is its last line known, `next` (past `same`) the first line
-    // known to differ, with its line and key once they are formed.
-    double same = k;
+  // Each pass follows the run that starts at `same`: `same` is its last line known, `beyond`
+  // the first line not known to belong to it. A line found to differ is kept, with its key,
+  // as the start of the next run.
+  for (double same = 0;;) {
     bool differs = false;
     HatchLine next_line{};
     K next_key{};
@@ -127,7 +126,7 @@ void for_each_line_run(const HatchEdges& e, float n, Key key, Run run) {
         differs = true;
       }
     }
-    double beyond = same + 1;  // the first line not known to belong to the run
+    double beyond = same + 1;
     if (!differs && same < last) {
       for (double stride = stepped;; stride *= 2) {
         const double j = same + stride;
@@ -153,15 +152,12 @@ void for_each_line_run(const HatchEdges& e, float n, Key key, Run run) {
       }
     }
     run(first, current);
-    k = same + 1;
-    if (k > last) return;
-    if (differs && beyond == k) {
-      first = next_line;
-      current = next_key;
-    } else {
-      first = line_number(k, n, e);
-      current = key(first);
-    }
+    // A run with no line found to differ went on to the last line. Otherwise the last line
+    // found to differ lies right behind the run: it starts the next one.
+    if (!differs) return;
+    first = next_line;
+    current = next_key;
+    same = beyond;
   }
 }
 

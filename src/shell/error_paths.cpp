@@ -24,19 +24,17 @@ constexpr ErrorPathExit error_path_table[] = {
 // Where no known path is armed: nothing to close, back to the menu.
 constexpr ErrorPathExit fallback_exit{0, std::nullopt, Entry::main_menu_return};
 
-// A macro run goes on after an error in one of its loads: the loader's path shows the message,
-// the redraw runs on what was read and comes back through the Enhance entry to the run. The run
-// ends only where it could not go on: when the path closes its file (the runner's own path, or
-// the decoration file's, which shares file 1 with a paused run), and when the error stops the
-// renderer the run waits for (a renderer takes its mode when it starts, and its end would
-// never come). A render the run asked for and had not started is dropped with it.
+// A macro run goes on after an error in one of its loads or renders: the loader's path shows
+// the message, the redraw runs on what was read and comes back through the Enhance entry. After
+// a reload the run takes up its section there; a render stopped by the error leaves the run
+// paused at render_running, with its file open, until the next render ends or the next "MA".
+// The run ends only where it could not go on: when the path closes its file (the runner's own
+// path, or the decoration file's, which shares file 1 with a paused run). A render the run
+// asked for and had not started is dropped with it.
 void end_stranded_macro_run(Program& p, const ErrorPathExit& exit) {
   Store& s = p.store;
   if (s.macro_state == MacroState::idle) return;
-  const bool file_closed = exit.file_number == macro_exit.file_number;
-  const bool renderer_stopped =
-      s.macro_state == MacroState::render_running && s.render_mode == RenderMode::none;
-  if (!file_closed && !renderer_stopped) return;
+  if (exit.file_number != macro_exit.file_number) return;
   if (s.macro_state == MacroState::reload_pending || s.macro_state == MacroState::render_pending) {
     s.render_mode = RenderMode::none;
   }

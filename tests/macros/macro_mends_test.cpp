@@ -132,27 +132,56 @@ TEST(MacroMends, AMissingModelShowsItsMessageForEachLoadAndTheRunGoesOn) {
   }
 }
 
-// An error that stops the renderer a run waits for ends the run: the renderer's end, which
-// would have taken the run up again, never comes.
-TEST(MacroMends, AnErrorThatStopsTheRenderEndsTheRun) {
+// An error that stops the renderer a run waits for pauses the run: the loader's path shows the
+// message, its redraw asks for the view again, and the Enhance menu waits with the run at
+// render_running and its file open. The next "MA", whatever its number, or the end of the next
+// render started from the menu takes the run up at its section A and plays it to its end.
+TEST(MacroMends, ARenderStoppedByAnErrorPausesTheRun) {
   Scene scene;
-  std::ifstream bad_plane(VELMOR_FIXTURES_DIR "/render/data/S-2.txt");  // a corner at point 2000
-  scene.write("data/S-2.txt", std::string(std::istreambuf_iterator<char>(bad_plane), {}));
+  std::ifstream fixture(VELMOR_FIXTURES_DIR "/macros/data/S-1.txt");
+  std::string model(std::istreambuf_iterator<char>(fixture), {});
+  // The first plane in the last colour with grid lines: its grid colour, 256, is refused.
+  const auto replace = [&model](const std::string& from, const std::string& to) {
+    model.replace(model.find(from), from.size(), to);
+  };
+  replace("0,1,3,2,4,6,40", "0,1,3,2,4,6,255");
+  replace("AUTOFRAMING1:\n0,999", "AUTOFRAMING1:\n1,2\n0,999");
+  scene.write("data/S-2.txt", model);
   Group rendered;
   rendered.number = "2";
-  rendered.render_mode = 4;
+  rendered.render_mode = 1;
+  rendered.a = "2,2,1,50,1\n";
   rendered.e = "1,4,51\n";
-  scene.write("data/macro-1.txt", macro_file(group_text(rendered)));
-  const auto waiting = scene.run(std::string(loaded_keys) + "MA\n1\n");
-  EXPECT_EQ(panel(*waiting, 110), padded("subscript out of range"));
-  const auto run = scene.run(std::string(loaded_keys) + "MA\n1\n ");
-  expect_run_over(*run);
-  EXPECT_EQ(pixels_of(*run, 51), 0);
+  Group second;
+  second.e = "5,8,54\n";
+  scene.write("data/macro-1.txt", macro_file(group_text(rendered) + group_text(second)));
+
+  const std::string started = std::string(loaded_keys) + "MA\n1\n";
+  const auto waiting = scene.run(started);
+  EXPECT_EQ(panel(*waiting, 110), padded("unknow error"));
+  EXPECT_GT(pixels_of(*waiting, 255), 0);  // the plane's fill was drawn before its grid
+
+  const std::string paused_keys = started + " 150\n-250\n300\n30\n30\n.0001\n1\n";
+  const auto paused = scene.run(paused_keys);
+  expect_enhance_menu_waiting(*paused);
+  EXPECT_EQ(paused->program.store.macro_state, MacroState::render_running);
+  EXPECT_EQ(paused->program.store.render_mode, RenderMode::none);
+  EXPECT_TRUE(paused->program.files.is_open(1));
+  for (int colour : {50, 51, 54}) EXPECT_EQ(pixels_of(*paused, colour), 0) << colour;
+
+  for (const char* resume : {"MA\n5\n", "H1\nS\n1\n"}) {
+    SCOPED_TRACE(resume);
+    const auto run = scene.run(paused_keys + resume);
+    expect_enhance_menu_waiting(*run);  // no message: "MA" opened no file of its own
+    expect_run_over(*run);
+    for (int colour : {50, 51, 54}) EXPECT_GT(pixels_of(*run, colour), 0) << colour;
+    EXPECT_EQ(run->program.store.model_number, "1");  // the second group was played
+  }
 }
 
 // Where an error leaves a run: it ends (file 1 closed, nothing pending) when the path closes
-// file 1 (the runner's path 8, the decoration file's path 9) or when a renderer it waits for
-// stopped (render_running with the mode taken); after a loader's path (1, 5) it goes on.
+// file 1 (the runner's path 8, the decoration file's path 9); after a loader's path (1, 5) it
+// goes on, also from a stopped render (render_running with the mode taken), which pauses it.
 TEST(MacroMends, AnErrorEndsARunOnlyWhereItCannotGoOn) {
   for (float state = MacroState::reload_pending; state <= MacroState::draw_section_e;
        state = state + 1.0f) {
@@ -168,9 +197,7 @@ TEST(MacroMends, AnErrorEndsARunOnlyWhereItCannotGoOn) {
         p.errors.error_handler_index = path;
         p.errors.current_error_number = 9;
         error_path(p);
-        const bool renderer_stopped =
-            state == MacroState::render_running && pending == RenderMode::none;
-        const bool ends = path == 8 || path == 9 || renderer_stopped;
+        const bool ends = path == 8 || path == 9;
         const std::string where = "state " + std::to_string(state) + " mode " +
                                   std::to_string(pending) + " path " + std::to_string(path);
         EXPECT_EQ(p.store.macro_state, ends ? MacroState::idle : state) << where;

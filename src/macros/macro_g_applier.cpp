@@ -1,7 +1,7 @@
 // "MG": the decoration file's entry for the object loaded now, found by its file name and
 // drawn at once over the picture; nothing is reloaded or redrawn.
 #include "entry.h"
-#include "macros/decoration_drawers.h"
+#include "macros/decoration_sections.h"
 #include "macros/macro_file.h"
 #include "program.h"
 
@@ -26,18 +26,12 @@ Entry macro_g_applier(Program& p) {
   s.decoration_key = s.data_type + "-" + s.model_number + ".txt";
   search_from_start(p, s.decoration_key);
   read_fill_line_counts(p);
-  if (read_decoration_section(p, DecorationSection::a)) {
-    s.fill_line_count = s.section_a_fill_lines;
-    plane_colour_run_drawer(p);
+  // Sections A to E one after another, each drawn as soon as it is read; no show fields.
+  for (const DecorationSectionRow& section : decoration_sections) {
+    if (!read_decoration_section(p, section.section)) continue;
+    section.take_line_count(s);
+    section.draw(p, SectionReader::decoration_file);
   }
-  if (read_decoration_section(p, DecorationSection::b)) {
-    s.recolour_fill_lines = s.section_b_fill_lines;
-    plane_recolour_drawer(p);
-  }
-  if (read_decoration_section(p, DecorationSection::c)) screen_ruled_lines_drawer(p);
-  if (read_decoration_section(p, DecorationSection::d)) spatial_ruled_lines_drawer(p);
-  read_decoration_section(p, DecorationSection::e);
-  point_pair_lines_drawer(p, s.macro_g_e_cursor);
   p.files.close(macro_file_number);
   return Entry::enhance_entry;
 }

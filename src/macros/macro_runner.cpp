@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "entry.h"
-#include "macros/decoration_drawers.h"
+#include "macros/decoration_sections.h"
 #include "macros/macro_file.h"
 #include "program.h"
 #include "shell/type_dispatch.h"
@@ -15,9 +15,6 @@ namespace {
 
 constexpr int runner_error_path = 8;
 constexpr int bad_file_name = 64;
-
-// The steps of the reading, in file order.
-enum class Step { group, section_a, section_b, section_c, section_d, show_fields, section_e };
 
 // The run is over: file 1 closed, the Enhance entry shows the menu.
 Entry end_of_run(Program& p) {
@@ -41,15 +38,14 @@ void name_group_object(Store& s) {
 }
 
 // The object is reloaded hidden over the picture; the drawing pass ends at the Enhance entry,
-// which enters the runner again with `state`.
-Entry reload_for_section(Program& p, float state) {
+// which enters the runner again in the section's reload state.
+Entry reload_for_section(Program& p, const DecorationSectionRow& section) {
   Store& s = p.store;
   const std::optional<Entry> loader = group_loader(p);
   if (!loader) return end_of_run(p);
-  s.macro_state = state;
+  s.macro_state = section.reload_state;
   name_group_object(s);
-  if (state == MacroState::draw_section_a) s.fill_line_count = s.section_a_fill_lines;
-  if (state == MacroState::draw_section_b) s.recolour_fill_lines = s.section_b_fill_lines;
+  section.take_line_count(s);
   s.reload_kind = ReloadKind::hidden;
   s.draw_mode = DrawMode::hidden;
   return *loader;
@@ -87,11 +83,11 @@ Entry render_request(Program& p) {
 }
 
 // Reads on from `step` until something has to be handed over: a reload, a render, the end.
-Entry read_from(Program& p, Step step) {
+Entry read_from(Program& p, MacroStep step) {
   Store& s = p.store;
   for (;;) {
-    switch (step) {
-      case Step::group: {
+    switch (step.kind) {
+      case MacroStep::Kind::group:
         // Header, type and number are one block of three fields; the header is tested after.
         p.files.read_string(macro_file_number, s.macro_line);
         p.files.read_string(macro_file_number, s.group_type_line);
@@ -101,51 +97,22 @@ Entry read_from(Program& p, Step step) {
         p.files.read_string(macro_file_number, s.macro_line);
         p.files.read_number(macro_file_number, s.group_render_mode);
         if (s.group_render_mode != RenderMode::none) return render_request(p);
-        step = Step::section_a;
+        step = MacroStep::at(DecorationSection::a);
         break;
-      }
-      case Step::section_a:
-        s.hide_show_string = "Hide";
-        if (read_decoration_section(p, DecorationSection::a)) {
-          return reload_for_section(p, MacroState::draw_section_a);
-        }
-        step = Step::section_b;
-        break;
-      case Step::section_b:
-        s.hide_show_string = "Hide";
-        if (read_decoration_section(p, DecorationSection::b)) {
-          return reload_for_section(p, MacroState::draw_section_b);
-        }
-        step = Step::section_c;
-        break;
-      case Step::section_c:
-        s.hide_show_string = "Hide";
-        if (read_decoration_section(p, DecorationSection::c)) {
-          return reload_for_section(p, MacroState::draw_section_c);
-        }
-        step = Step::section_d;
-        break;
-      case Step::section_d:
-        s.hide_show_string = "Hide";
-        if (read_decoration_section(p, DecorationSection::d)) {
-          return reload_for_section(p, MacroState::draw_section_d);
-        }
-        step = Step::show_fields;
-        break;
-      case Step::show_fields:
+      case MacroStep::Kind::show_fields:
         s.hide_show_string = "Hide";
         p.files.read_string(macro_file_number, s.macro_line);
         p.files.read_number(macro_file_number, s.group_show_flag);
         if (s.group_show_flag != 0.0f) return redisplay(p);
-        step = Step::section_e;
+        step = MacroStep::at(DecorationSection::e);
         break;
-      case Step::section_e:
+      case MacroStep::Kind::section: {
+        const DecorationSectionRow& section = section_row(step.section);
         s.hide_show_string = "Hide";
-        if (read_decoration_section(p, DecorationSection::e)) {
-          return reload_for_section(p, MacroState::draw_section_e);
-        }
-        step = Step::group;
+        if (read_decoration_section(p, section.section)) return reload_for_section(p, section);
+        step = section.next;
         break;
+      }
     }
   }
 }
@@ -162,7 +129,7 @@ Entry start_run(Program& p) {
   open_macro_file(p, macro_file_path(s.macro_id));
   search_from_start(p, "MACROGROUPS:");
   read_fill_line_counts(p);
-  return read_from(p, Step::group);
+  return read_from(p, MacroStep::group());
 }
 
 }  // namespace
@@ -179,36 +146,16 @@ Entry macro_runner(Program& p) {
   const float state = s.macro_state;
   if (state == MacroState::render_running) {
     s.macro_state = MacroState::idle;
-    return read_from(p, Step::section_a);
+    return read_from(p, MacroStep::at(DecorationSection::a));
   }
   if (state == MacroState::redisplay_running) {
     s.macro_state = MacroState::idle;
-    return read_from(p, Step::section_e);
+    return read_from(p, MacroStep::at(DecorationSection::e));
   }
-  if (state == MacroState::draw_section_a) {
+  if (const DecorationSectionRow* section = section_reloading_in(state)) {
     s.macro_state = MacroState::idle;
-    plane_colour_run_drawer(p);
-    return read_from(p, Step::section_b);
-  }
-  if (state == MacroState::draw_section_b) {
-    s.macro_state = MacroState::idle;
-    plane_recolour_drawer(p);
-    return read_from(p, Step::section_c);
-  }
-  if (state == MacroState::draw_section_c) {
-    s.macro_state = MacroState::idle;
-    screen_ruled_lines_drawer(p);
-    return read_from(p, Step::section_d);
-  }
-  if (state == MacroState::draw_section_d) {
-    s.macro_state = MacroState::idle;
-    spatial_ruled_lines_drawer(p);
-    return read_from(p, Step::show_fields);
-  }
-  if (state == MacroState::draw_section_e) {
-    s.macro_state = MacroState::idle;
-    point_pair_lines_drawer(p, s.section_e_cursor);
-    return read_from(p, Step::group);
+    section->draw(p, SectionReader::macro_runner);
+    return read_from(p, section->next);
   }
   return start_run(p);
 }

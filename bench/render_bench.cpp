@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/headless_session.h"
-#include "render/hatched_renderers.h"
+#include "entry_functions.h"
 #include "support/test_backend.h"
 
 namespace velmor {

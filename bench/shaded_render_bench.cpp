@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/headless_session.h"
-#include "render/shaded_renderers.h"
+#include "entry_functions.h"
 #include "render/shaded_worst_case.h"
 #include "support/test_backend.h"
 

@@ -4,11 +4,9 @@
 #include <array>
 #include <cstddef>
 
-namespace velmor {
+#include "entry_functions.h"
 
-#define VELMOR_ENTRY(name, folder) Entry name(Program&);
-#include "entries.def"
-#undef VELMOR_ENTRY
+namespace velmor {
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "entry_functions.h"
 #include "platform/keyboard.h"
 #include "platform/keywords.h"
 #include "program.h"

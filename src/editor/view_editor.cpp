@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_steps.h"
+#include "entry_functions.h"
 #include "platform/keyboard.h"
 #include "platform/keywords.h"
 #include "platform/panel.h"

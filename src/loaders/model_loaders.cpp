@@ -1,7 +1,9 @@
-#include "loaders/model_loaders.h"
-
+// The thirteen model loaders: each empties the model, arms its own error path, reads
+// "DATA\<type>-<number>.txt" with its family's body and the transformation script, and hands
+// control to the redraw, on success and (through its armed error path) after an error alike.
 #include <string>
 
+#include "entry_functions.h"
 #include "geometry/transform_script.h"
 #include "loaders/family_bodies.h"
 #include "loaders/model_file_fields.h"

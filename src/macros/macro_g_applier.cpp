@@ -1,6 +1,6 @@
 // "MG": the decoration file's entry for the object loaded now, found by its file name and
 // drawn at once over the picture; nothing is reloaded or redrawn.
-#include "entry.h"
+#include "entry_functions.h"
 #include "macros/decoration_sections.h"
 #include "macros/macro_file.h"
 #include "program.h"

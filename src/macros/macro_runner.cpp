@@ -3,7 +3,7 @@
 // come back to it through the main cycle; every entry resumes where macro_state says.
 #include <optional>
 
-#include "entry.h"
+#include "entry_functions.h"
 #include "macros/decoration_sections.h"
 #include "macros/macro_file.h"
 #include "program.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "entry.h"
+#include "entry_functions.h"
 #include "paint/command_files.h"
 #include "platform/panel.h"
 #include "program.h"

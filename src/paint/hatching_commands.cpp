@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry.h"
+#include "entry_functions.h"
 #include "paint/colour_run.h"
 #include "paint/edge_hatch.h"
 #include "platform/keywords.h"

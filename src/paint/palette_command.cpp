@@ -1,6 +1,6 @@
 // The palette command "GP" of both menus: a palette file named by the user, loaded as the
 // start-up loads one, then back to the menu it was typed at.
-#include "entry.h"
+#include "entry_functions.h"
 #include "model_store/palette_file.h"
 #include "paint/command_files.h"
 #include "platform/panel.h"

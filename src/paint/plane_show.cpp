@@ -2,7 +2,7 @@
 // shaded renderers paint theirs: lit by face, its stored colour stepped, hatch-filled in both
 // directions and covered with its grid lines. The stepped colour stays in the model, so every
 // show of the same plane steps it again.
-#include "entry.h"
+#include "entry_functions.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "render/grid_lines.h"

@@ -2,7 +2,7 @@
 // screen positions of two model points). Neither changes the model's base coordinates.
 #include <cmath>
 
-#include "entry.h"
+#include "entry_functions.h"
 #include "paint/prompts.h"
 #include "program.h"
 #include "view/model_walk.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "entry.h"
+#include "entry_functions.h"
 #include "paint/prompts.h"
 #include "platform/rounding.h"
 #include "program.h"

@@ -2,7 +2,7 @@
 // picture plane through the redraw's short cut for the scratch group.
 #include "paint/ruled_lines.h"
 
-#include "entry.h"
+#include "entry_functions.h"
 #include "paint/prompts.h"
 #include "program.h"
 #include "view/model_walk.h"

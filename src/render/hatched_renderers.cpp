@@ -1,8 +1,8 @@
-// H1, H2 and H3: every plane a hatch in palette index 255 with an outline in 251, farthest
-// plane first, so that nearer planes cover farther ones. They differ only in the depth key:
-// the nearest corner (H1), the farthest corner (H2), the mean of the four (H3).
-#include "render/hatched_renderers.h"
-
+// H1, H2 and H3: every plane of slots 1-798 a hatch in palette index 255 with an outline in
+// 251, farthest plane first, so that nearer planes cover farther ones. They differ only in the
+// depth key: the nearest corner (H1), the farthest corner (H2), the mean of the four (H3).
+// Each ends at the macro runner while a macro waits for its render, else at the Enhance entry.
+#include "entry_functions.h"
 #include "program.h"
 #include "render/depth_order.h"
 #include "render/hatch_fill.h"

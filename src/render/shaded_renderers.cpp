@@ -1,10 +1,11 @@
 // The shaded renderers: every plane in its own colour stepped by its lit face, with its grid
-// lines, farthest first (P1, P2, P3 by their three depth keys; SP1 once per editor visit),
-// and the depth ramp that colours planes by their place in the painting order (CP1, and MP1's
-// curve strips after its boxes). SP1, CP1 and MP1 also run as the view editor's passes and then
-// come back to its redraw.
-#include "render/shaded_renderers.h"
-
+// lines, farthest first (P1, P2, P3 by the nearest corner, the farthest corner or the mean of
+// the four; SP1 as P1 with the colour steps applied once per editor visit), and the depth ramp
+// that colours planes by their place in the painting order (CP1, and MP1's curve strips: MP1
+// paints slots 1-598 as SP1 and then slots 601-798 with the ramp). Each ends at the macro
+// runner while a macro waits for its render, else at the Enhance entry; SP1, CP1 and MP1, run
+// as the view editor's passes (their pass flag set), come back to its redraw instead.
+#include "entry_functions.h"
 #include "program.h"
 #include "render/depth_order.h"
 #include "render/grid_lines.h"

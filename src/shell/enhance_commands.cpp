@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "entry_functions.h"
 #include "platform/keywords.h"
 #include "platform/panel.h"
 #include "program.h"
@@ -172,6 +173,8 @@ Entry enhance_keyword_dispatch(Program& p) {
   return Entry::enhance_menu;
 }
 
+// The commands shared with the Main menu's "GP": "GP", "SC", "SS", "C", "K" .. "J2", "SK",
+// "SJ" and "L" hand over to their command entries.
 Entry enhance_dispatch(Program& p) {
   Store& s = p.store;
   for (const SharedKeyword& k : shared_keywords) {

@@ -1,5 +1,5 @@
-// The Enhance menu's keywords and the second keyword test, enhance_dispatch, which the Main
-// menu's "GP" shares.
+// The Enhance menu's keywords. The second keyword test, the entry enhance_dispatch, which the
+// Main menu's "GP" shares, is defined beside it in enhance_commands.cpp.
 #pragma once
 
 #include "entry.h"
@@ -11,8 +11,5 @@ struct Program;
 // Acts on command_string (the 36 keywords, each upper or lower case); anything else shows the
 // menu again without a message.
 Entry enhance_keyword_dispatch(Program& p);
-// The commands shared with the Main menu's "GP": "GP", "SC", "SS", "C", "K" .. "J2", "SK",
-// "SJ" and "L" hand over to their command entries.
-Entry enhance_dispatch(Program& p);
 
 }  // namespace velmor

@@ -1,13 +1,12 @@
 // The hub of the Enhance menu: the renderers, the painting, hatching, capture and palette
 // commands, the macro runner and the drawing pass end here. Pending work goes first (a macro
 // in progress, a render request waiting for its reload, the point of the point command); only
-// then is the menu shown.
-#include "shell/enhance_entry.h"
-
+// then is the menu shown. Beside it, the menu it shows and the "QT" note.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "entry_functions.h"
 #include "platform/keywords.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
@@ -59,6 +58,8 @@ void print_at(Screen& screen, int row, int column, std::string_view text) {
 
 }  // namespace
 
+// Carries on pending work first (a macro in progress, a macro's reload, a render request, the
+// point of the point command), then shows the menu.
 Entry enhance_entry(Program& p) {
   Store& s = p.store;
   error_redraw_completed(s);
@@ -92,6 +93,7 @@ Entry enhance_entry(Program& p) {
   return Entry::enhance_menu;
 }
 
+// Prints the menu rows, reads a keyword and dispatches it.
 Entry enhance_menu(Program& p) {
   Store& s = p.store;
   Screen& screen = p.screen;
@@ -119,6 +121,7 @@ Entry enhance_menu(Program& p) {
   return enhance_keyword_dispatch(p);
 }
 
+// "QT": "S" shows the menu again, any other key ends the program.
 Entry enhance_quit(Program& p) {
   Store& s = p.store;
   print_panel_row(p.screen, 120, "NOTE VALUES for .cap files");

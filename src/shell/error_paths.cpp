@@ -1,5 +1,6 @@
 #include "shell/error_paths.h"
 
+#include "entry_functions.h"
 #include "program.h"
 #include "shell/error_messages.h"
 #include "view/editor_redraw.h"
@@ -69,6 +70,9 @@ std::optional<ErrorPathExit> error_path_exit(int error_handler_index) {
   return error_path_table[error_handler_index - 1];
 }
 
+// The armed error path. When the error was raised by the redraw that an earlier error path
+// started, the path ends at the Main menu instead of drawing again: a bad value left in the
+// tables would otherwise raise the same error on every redraw, for ever.
 Entry error_path(Program& p) {
   p.errors.path_running = true;
   Store& s = p.store;

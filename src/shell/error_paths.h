@@ -9,7 +9,6 @@
 
 namespace velmor {
 
-struct Program;
 struct Store;
 
 struct ErrorPathExit {
@@ -20,11 +19,6 @@ struct ErrorPathExit {
 
 // The exit of the path numbered `error_handler_index` (1..15); nullopt for any other number.
 std::optional<ErrorPathExit> error_path_exit(int error_handler_index);
-
-// The armed error path. When the error was raised by the redraw that an earlier error path
-// started, the path ends at the Main menu instead of drawing again: a bad value left in the
-// tables would otherwise raise the same error on every redraw, for ever.
-Entry error_path(Program& p);
 
 // A redraw started by an error path has reached its end (the Main menu or the Enhance entry):
 // later errors take their path's own exit again.

@@ -1,7 +1,8 @@
-#include "shell/load_prompts.h"
-
+// The two prompt sequences that name a model before it is loaded: a data type (one of the 26
+// keys) and a number. Both end at the loader of the type, or with "E" back at their menu.
 #include <optional>
 
+#include "entry_functions.h"
 #include "platform/keywords.h"
 #include "platform/panel.h"
 #include "program.h"
@@ -44,6 +45,8 @@ std::optional<Entry> ask_type_and_number(Program& p, const PromptRows& rows) {
 
 }  // namespace
 
+// From the Main menu's "G": prompts at rows 106 and 108; a load lands on the current picture
+// (draw_mode 2). "E" returns to main_menu.
 Entry load_command(Program& p) {
   const std::optional<Entry> loader = ask_type_and_number(p, {106, 108, true});
   if (!loader) return Entry::main_menu;
@@ -51,6 +54,8 @@ Entry load_command(Program& p) {
   return *loader;
 }
 
+// From the Enhance menu: prompts at rows 111 and 113; draw_mode follows reload_kind. "E"
+// returns to enhance_menu.
 Entry enhance_load_command(Program& p) {
   Store& s = p.store;
   const std::optional<Entry> loader = ask_type_and_number(p, {111, 113, false});

@@ -1,5 +1,6 @@
-#include "shell/main_menu.h"
-
+// The Main menu: the status rows of the current view, the menu rows, and the keyword read at
+// its prompt. Every command ends by handing control on; none comes back here by a call.
+#include "entry_functions.h"
 #include "platform/line_input.h"
 #include "platform/panel.h"
 #include "program.h"
@@ -8,6 +9,7 @@
 
 namespace velmor {
 
+// Takes the status copies of the view, resets the view editor's pass flags, then main_menu.
 Entry main_menu_return(Program& p) {
   Store& s = p.store;
   error_redraw_completed(s);
@@ -23,6 +25,7 @@ Entry main_menu_return(Program& p) {
   return Entry::main_menu;
 }
 
+// Prints the status rows 123 to 125, then main_menu_redisplay.
 Entry main_menu(Program& p) {
   const Store& s = p.store;
   p.screen.set_draw_colour(255);
@@ -36,6 +39,7 @@ Entry main_menu(Program& p) {
   return Entry::main_menu_redisplay;
 }
 
+// Prints the menu rows, reads command_string at row 106 and dispatches it.
 Entry main_menu_redisplay(Program& p) {
   Screen& screen = p.screen;
   screen.set_draw_colour(255);

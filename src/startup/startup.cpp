@@ -3,6 +3,7 @@
 
 #include <fenv.h>
 
+#include "entry_functions.h"
 #include "model_store/model_reset.h"
 #include "model_store/palette_file.h"
 #include "model_store/settings.h"
@@ -40,6 +41,9 @@ void set_default_colours(Store& s) {
   s.group7_colour = 14;
 }
 
+// Titles the window, creates the screen, resets and sizes the store, reads the settings,
+// builds the built-in model, sets the default colours and loads the palette; then hands
+// over to the redraw.
 Entry start_up(Program& p) {
   set_floating_point_mode();
   p.backend.set_window_title("Velmor Zelvo");

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "entry_functions.h"
 #include "model_store/line_groups.h"
 #include "platform/rounding.h"
 #include "program.h"
@@ -62,6 +63,7 @@ Entry run_groups(Program& p, GroupStart start) {
 
 }  // namespace
 
+// After the view transform: project the reference point first unless it already is.
 Entry reference_step(Program& p) {
   Store& s = p.store;
   if (s.reference_point_projected != 0.0f) return Entry::drawing_pass;
@@ -69,6 +71,7 @@ Entry reference_step(Program& p) {
   return Entry::projection_step;
 }
 
+// The pass proper: the drawing area, the groups and the exit (also entered by the screen shift).
 Entry drawing_pass(Program& p) {
   Store& s = p.store;
   clip_to_drawing_area(p.screen);
@@ -76,6 +79,7 @@ Entry drawing_pass(Program& p) {
   return run_groups(p, GroupStart::first_group);
 }
 
+// Projects project_point_index and goes on as the segment loop does after a projection.
 Entry projection_step(Program& p) {
   return run_groups(p, GroupStart::at_projection);
 }

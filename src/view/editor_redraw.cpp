@@ -1,5 +1,6 @@
 #include "view/editor_redraw.h"
 
+#include "entry_functions.h"
 #include "model_store/line_groups.h"
 #include "program.h"
 #include "view/drawing_area.h"
@@ -72,12 +73,17 @@ void forget_editor_visit(Store& s) {
   s.editor_exit_flag = Flag::off;
 }
 
+// The perspective point made relative if it is not yet, the model's working coordinates moved
+// to the focal point; then wireframe_redraw.
 Entry view_recompute(Program& p) {
   make_perspective_relative(p.store);
   move_model_to_focal_point(p.store);
   return Entry::wireframe_redraw;
 }
 
+// Drawing area cleared and filled, picture plane, reference point, groups 1 to 10 drawn
+// whatever draw_mode and the Hide/Show setting say; then the renderer pass, if any, and the
+// editing loop.
 Entry wireframe_redraw(Program& p) {
   Store& s = p.store;
   fresh_drawing_area(p);
@@ -95,6 +101,7 @@ Entry wireframe_redraw(Program& p) {
   return after_sp1_pass(p);
 }
 
+// Where render_sp1, render_cp1 and render_mp1 continue the redraw when they ran as its pass.
 Entry redraw_pass_return_sp1(Program& p) {
   if (p.store.sa_pass_flag == Flag::on) p.store.sa_shading_applied = Flag::on;
   return after_sp1_pass(p);

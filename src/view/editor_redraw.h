@@ -43,16 +43,4 @@ void clear_editor_return_flags(Store& s);
 // next redraw skip its drawing.
 void forget_editor_visit(Store& s);
 
-// The perspective point made relative if it is not yet, the model's working coordinates moved
-// to the focal point; then wireframe_redraw.
-Entry view_recompute(Program& p);
-// Drawing area cleared and filled, picture plane, reference point, groups 1 to 10 drawn
-// whatever draw_mode and the Hide/Show setting say; then the renderer pass, if any, and the
-// editing loop.
-Entry wireframe_redraw(Program& p);
-// Where render_sp1, render_cp1 and render_mp1 continue the redraw when they ran as its pass.
-Entry redraw_pass_return_sp1(Program& p);
-Entry redraw_pass_return_cp1(Program& p);
-Entry redraw_pass_return_mp1(Program& p);
-
 }  // namespace velmor

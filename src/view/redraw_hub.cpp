@@ -1,5 +1,6 @@
 #include "view/redraw_hub.h"
 
+#include "entry_functions.h"
 #include "platform/panel.h"
 #include "program.h"
 #include "view/line_groups.h"
@@ -29,6 +30,8 @@ bool is_load_onto_picture(const Store& s) {
 
 }  // namespace
 
+// Palette and text panel refreshed, then the one-shot requests (editor exit, Enhance point,
+// ruled lines), else the group ranges rebuilt and the view kept (after a load) or chosen.
 Entry redraw_entry(Program& p) {
   Store& s = p.store;
   apply_palette(p);

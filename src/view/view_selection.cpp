@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "entry_functions.h"
 #include "model_store/store.h"
 #include "platform/panel.h"
 #include "program.h"
@@ -106,6 +107,7 @@ void apply_view_fixups(Store& s) {
   s.saved_perspective_z = pz;
 }
 
+// FC and CV: the model's working coordinates back to world values, then view_selection.
 Entry coordinate_restore(Program& p) {
   Store& s = p.store;
   for_each_model_point(s, [&s](float i) {
@@ -116,6 +118,8 @@ Entry coordinate_restore(Program& p) {
   return Entry::view_selection;
 }
 
+// Picks the view, nudges it off degenerate positions, scales the magnification by ten and
+// hands over to the view transform.
 Entry view_selection(Program& p) {
   Store& s = p.store;
   s.reference_point_projected = 0.0f;

@@ -4,17 +4,9 @@
 
 #include <string>
 
-#include "entry.h"
-
 namespace velmor {
 
 struct Store;
-
-// FC and CV: the model's working coordinates back to world values, then view_selection.
-Entry coordinate_restore(Program& p);
-// Picks the view, nudges it off degenerate positions, scales the magnification by ten and
-// hands over to the view transform.
-Entry view_selection(Program& p);
 
 // Stored view 1..12 named by an answer at "view number" ("ZF" or "zf" .. "YZ", "1" .. "6"),
 // or 0 when the answer names none.

@@ -1,5 +1,6 @@
 #include "view/view_transform.h"
 
+#include "entry_functions.h"
 #include "program.h"
 #include "view/decimal_product.h"
 #include "view/drawing_pass.h"
@@ -56,6 +57,7 @@ void compute_picture_plane(Store& s) {
   s.picture_plane_centre_z = centre_component(pz, px, py, pz, dx, dy, dz);
 }
 
+// The transform proper, then the drawing pass (its reference step).
 Entry view_transform(Program& p) {
   Store& s = p.store;
   make_perspective_relative(s);
@@ -67,6 +69,8 @@ Entry view_transform(Program& p) {
   return Entry::reference_step;
 }
 
+// Ruled lines: unclipped copies of the scratch points of current_line_group, then that
+// group's segment loop alone, over the plane of the last pass.
 Entry scratch_group_redraw(Program& p) {
   Store& s = p.store;
   // The group's segments end at 800 + n, its points at 800 + 2n.

@@ -2,8 +2,6 @@
 // the picture plane the points are projected onto and clipped against.
 #pragma once
 
-#include "entry.h"
-
 namespace velmor {
 
 struct Store;
@@ -14,11 +12,5 @@ void make_perspective_relative(Store& s);
 void move_model_to_focal_point(Store& s);
 // D = (0.94 Px, 0.94 Py, 0.95 Pz) and Q = P (P.D)/(P.P), from the current relative P.
 void compute_picture_plane(Store& s);
-
-// The transform proper, then the drawing pass (its reference step).
-Entry view_transform(Program& p);
-// Ruled lines: unclipped copies of the scratch points of current_line_group, then that
-// group's segment loop alone, over the plane of the last pass.
-Entry scratch_group_redraw(Program& p);
 
 }  // namespace velmor

@@ -3,8 +3,8 @@
 # folder and of the folders below it, never of a folder above it or beside it.
 #   platform < model_store < geometry < startup < view < render < editor, paint
 #   < shell, loaders < macros < app
-# The core headers entry.h, entries.def, renderers.def and program.h count as the model_store
-# floor.
+# The core headers entry.h, entry_functions.h, entries.def, renderers.def and program.h count
+# as the model_store floor.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../../src}
 cd "$src"
@@ -13,7 +13,8 @@ rank() {
   case "$1" in
     platform) echo 0 ;;
     platform/headless | platform/window) echo 5 ;;
-    model_store | model_store/fields | entry.h | entries.def | renderers.def | program.h) echo 10 ;;
+    model_store | model_store/fields | entry.h | entry_functions.h | entries.def | renderers.def | \
+      program.h) echo 10 ;;
     geometry) echo 20 ;;
     startup) echo 30 ;;
     view) echo 40 ;;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main_cycle.h"
+#include "entry_functions.h"
 #include "loader_rig.h"
-#include "loaders/model_loaders.h"
 #include "model_texts.h"
 
 namespace velmor::test {

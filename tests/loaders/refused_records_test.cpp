@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "entry_functions.h"
 #include "loader_rig.h"
-#include "loaders/model_loaders.h"
 #include "model_texts.h"
 
 namespace velmor::test {

@@ -1,8 +1,8 @@
 // The S type: free points, line groups, three box lists, free planes and framing pairs.
 #include <gtest/gtest.h>
 
+#include "entry_functions.h"
 #include "loader_rig.h"
-#include "loaders/model_loaders.h"
 #include "model_texts.h"
 
 namespace velmor::test {

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "entry_functions.h"
 #include "loader_rig.h"
-#include "loaders/model_loaders.h"
 #include "model_store/line_groups.h"
 
 namespace velmor::test {

@@ -4,13 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "entry.h"
+#include "entry_functions.h"
 #include "support/test_program.h"
 
 namespace velmor {
-
-Entry macro_g_applier(Program& p);
-
 namespace {
 
 // An entry drawing one section-E line in `colour` from point 1 to point 2.

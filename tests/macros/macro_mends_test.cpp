@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "entry_functions.h"
 #include "macro_scenarios.h"
-#include "shell/error_paths.h"
 
 namespace velmor::macro_test {
 namespace {

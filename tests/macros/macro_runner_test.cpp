@@ -5,14 +5,11 @@
 #include <string>
 #include <variant>
 
-#include "entry.h"
+#include "entry_functions.h"
 #include "macros/macro_file.h"
 #include "support/test_program.h"
 
 namespace velmor {
-
-Entry macro_runner(Program& p);
-
 namespace {
 
 // Empty sections, in file order, for a group that only asks for what a test adds.

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/headless_session.h"
+#include "entry_functions.h"
 #include "render/depth_order.h"
-#include "render/hatched_renderers.h"
 #include "render_test_support.h"
 
 namespace velmor::render_test {

@@ -3,7 +3,7 @@
 // depth sort leaves without a plane.
 #include <vector>
 
-#include "render/shaded_renderers.h"
+#include "entry_functions.h"
 #include "shaded_test_support.h"
 
 namespace velmor::test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "entry_functions.h"
 #include "shell/enhance_commands.h"
-#include "shell/enhance_entry.h"
 #include "shell_test_support.h"
 #include "view/redraw_hub.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main_cycle.h"
+#include "entry_functions.h"
 #include "shell/error_messages.h"
-#include "shell/error_paths.h"
 #include "shell_test_support.h"
 
 namespace velmor::shell_test {

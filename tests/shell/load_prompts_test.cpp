@@ -1,7 +1,7 @@
 // The load prompts of the Main and the Enhance menu.
 #include <gtest/gtest.h>
 
-#include "shell/load_prompts.h"
+#include "entry_functions.h"
 #include "shell_test_support.h"
 
 namespace velmor::shell_test {

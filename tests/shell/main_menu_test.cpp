@@ -1,8 +1,8 @@
 // The Main menu entries and its keywords, driven one entry at a time.
 #include <gtest/gtest.h>
 
+#include "entry_functions.h"
 #include "shell/main_commands.h"
-#include "shell/main_menu.h"
 #include "shell_test_support.h"
 
 namespace velmor::shell_test {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "entry_functions.h"
 #include "model_store/test_support.h"
 #include "platform/screen.h"
-#include "startup/startup.h"
 
 namespace velmor {
 namespace {

@@ -1,6 +1,6 @@
 // The drawing pass: screen mapping, clipping at the picture plane, the Hide/Show setting and
 // the exits.
-#include "view/drawing_pass.h"
+#include "entry_functions.h"
 
 #include <cmath>
 

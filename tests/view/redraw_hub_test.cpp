@@ -1,6 +1,6 @@
 // The redraw hub: palette and panel refresh, the one-shot requests, the group ranges and the
 // choice between keeping the view and choosing one.
-#include "view/redraw_hub.h"
+#include "entry_functions.h"
 
 #include "model_store/line_groups.h"
 #include "view/line_groups.h"

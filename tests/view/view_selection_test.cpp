@@ -2,6 +2,7 @@
 // fix-ups that move degenerate views, and the coordinate restore of FC and CV.
 #include "view/view_selection.h"
 
+#include "entry_functions.h"
 #include "view_test_support.h"
 
 namespace velmor::test {

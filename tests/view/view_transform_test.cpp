@@ -1,6 +1,6 @@
 // The view transform: the picture plane, the relative eye, the walks over the model's points
 // and the scratch copy of the ruled lines.
-#include "view/view_transform.h"
+#include "entry_functions.h"
 
 #include "view/segment_loop.h"
 #include "view_test_support.h"

@@ -26,8 +26,9 @@ void for_each_record(Store& s, float& cursor, DrawRecord draw_record) {
 }
 
 // A line count of 0 would make every t a division by zero: such a fill draws nothing. A count
-// that could never end (not finite, or past what a counter can reach) is refused with error 6,
-// which ends the run (the file's counts overflow what a fill takes).
+// that does not fit (not finite, or above the largest a fill takes, which keeps one fill quick
+// wherever its corners lie) is refused with error 6, which ends the run (the file's counts
+// overflow what a fill takes).
 bool has_lines(Program& p, float n) {
   if (!line_count_fits(n)) {
     p.raise_error(6);

@@ -68,7 +68,7 @@ Entry quad_hatch_command(Program& p) {
   s.edge_b_to = ask_number(p, 114, "BOTTOM' POINT ");
   do {
     s.fill_line_count = ask_number(p, 115, "      # LINES ");
-  } while (!line_count_fits(s.fill_line_count));  // a count that could never end: asked again
+  } while (!line_count_fits(s.fill_line_count));  // not finite, or above the largest: asked again
   ask_colour_and_hatch(p);
   return Entry::enhance_entry;
 }

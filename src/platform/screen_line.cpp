@@ -4,7 +4,8 @@
 // first of them is computed exactly, so a line to a far end (1e30 pixels) costs no more than
 // one across the clip and sets exactly the pixels the full stepping would set there. All of it
 // runs in integers, no rounding error can move a pixel: 64-bit ones for ends within reach of
-// the screen, 128-bit ones for far ends.
+// the screen, 128-bit ones for far ends. Lines drawn in bands carry the rounding from step to
+// step instead of forming it anew, with the same pixels.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -126,33 +127,116 @@ void step_line(const Steps<W>& s, W lo, W hi, Plot plot) {
   }
 }
 
+// The same steps with the rounding carried from one step to the next, for many lines with far
+// ends: v = minor1 +- (q + r / n) is kept as m = floor(v + 1/2) and h = 2n (v + 1/2 - m), with
+// 0 <= h < 2n. Rounding half away from zero is m, except at a negative half (h = 0, m <= 0),
+// which rounds to m - 1. The minor coordinate moves at most one a step and only one way, so a
+// line that starts too far from [minor_lo, minor_hi] to reach it sets nothing, and the rest
+// run in 64 bits but for h. plot(major, minor) is called for the steps inside the range.
+template <class W, class Plot>
+void carry_line(const Steps<W>& s, W lo, W hi, int64_t minor_lo, int64_t minor_hi, Plot plot) {
+  using U = unsigned_t<W>;
+  const U n = magnitude(s.major2 - s.major1);
+  if (n == 0) {
+    if (s.major1 >= lo && s.major1 <= hi && s.minor1 >= minor_lo && s.minor1 <= minor_hi) {
+      plot(static_cast<int64_t>(s.major1), static_cast<int64_t>(s.minor1));
+    }
+    return;
+  }
+  const W dir = s.major2 > s.major1 ? 1 : -1;
+  const W first = dir > 0 ? std::max(s.major1, lo) : std::min(s.major1, hi);
+  const W last = dir > 0 ? std::min(s.major2, hi) : std::max(s.major2, lo);
+  if (dir > 0 ? first > last : first < last) return;
+  auto count = static_cast<int64_t>(dir > 0 ? last - first : first - last);  // steps after
+  const bool falling = s.minor2 < s.minor1;
+  const U rise = magnitude(s.minor2 - s.minor1);  // <= n
+  const auto [wide_q, wide_r] = multiply_divide(magnitude(first - s.major1), rise, n);
+  const U q = static_cast<U>(wide_q), r = static_cast<U>(wide_r);
+  // v = base + frac / n with 0 <= frac < n.
+  W base = falling ? s.minor1 - static_cast<W>(q) : s.minor1 + static_cast<W>(q);
+  U frac = r;
+  if (falling && r != 0) {
+    base -= 1;
+    frac = n - r;
+  }
+  // Every quantity below stays under 2n, which fits: n is below 2^127 (2^61 for 64 bits).
+  U h;
+  if (frac >= n - frac) {
+    base += 1;
+    h = frac - (n - frac);
+  } else {
+    h = frac + frac + n;
+  }
+  // The minor coordinates of the steps lie between base - 1 and base + count (rising), or
+  // between base - count - 1 and base (falling).
+  if (falling ? base < minor_lo || base - count - 1 > minor_hi
+              : base - 1 > minor_hi || base + count < minor_lo) {
+    return;
+  }
+  auto m = static_cast<int64_t>(base);  // within count + 1 of the range
+  const U two_rise = rise + rise;
+  const U two_rest = (n - rise) + (n - rise);  // 2n - 2 rise
+  const auto step = static_cast<int64_t>(dir);
+  for (auto major = static_cast<int64_t>(first);; major += step) {
+    const int64_t minor = m <= 0 && h == 0 ? m - 1 : m;
+    if (minor >= minor_lo && minor <= minor_hi) {
+      plot(major, minor);
+    } else if (falling ? minor < minor_lo : minor > minor_hi) {
+      return;
+    }
+    if (count-- == 0) return;
+    if (!falling) {
+      const bool carry = h >= two_rest;
+      h = carry ? h - two_rest : h + two_rise;
+      m += carry;
+    } else {
+      const bool borrow = h < two_rise;
+      h = borrow ? h + two_rest : h - two_rise;
+      m -= borrow;
+    }
+  }
+}
+
+// The pixels of a line inside `clip`; with `carried`, by carry_line (the same pixels).
 template <class W>
 void draw_steps(W ax, W ay, W bx, W by, const ClipRect& clip, uint8_t colour,
-                std::vector<uint8_t>& pixels) {
+                std::vector<uint8_t>& pixels, bool carried) {
   auto set = [&](W x, W y) {
     pixels[static_cast<size_t>(y) * screen_width + static_cast<size_t>(x)] = colour;
   };
+  uint8_t* const at = pixels.data();
   if (magnitude(bx - ax) >= magnitude(by - ay)) {
+    if (carried) {
+      return carry_line<W>({ax, ay, bx, by}, clip.x0, clip.x1, clip.y0, clip.y1,
+                           [&](int64_t x, int64_t y) { at[y * screen_width + x] = colour; });
+    }
     step_line<W>({ax, ay, bx, by}, clip.x0, clip.x1, [&](W x, W y) {
       if (y >= clip.y0 && y <= clip.y1) set(x, y);
     });
   } else {
+    if (carried) {
+      return carry_line<W>({ay, ax, by, bx}, clip.y0, clip.y1, clip.x0, clip.x1,
+                           [&](int64_t y, int64_t x) { at[y * screen_width + x] = colour; });
+    }
     step_line<W>({ay, ax, by, bx}, clip.y0, clip.y1, [&](W y, W x) {
       if (x >= clip.x0 && x <= clip.x1) set(x, y);
     });
   }
 }
 
+// A line inside `clip`, ends rounded half to even. `carried` takes carry_line's stepping, which
+// draws many lines with far ends faster; draw_line keeps the rounding formed at each step.
 void draw_clipped(double x1, double y1, double x2, double y2, const ClipRect& clip, uint8_t colour,
-                  std::vector<uint8_t>& pixels) {
+                  std::vector<uint8_t>& pixels, bool carried = false) {
   const auto ax = line_end(x1), ay = line_end(y1), bx = line_end(x2), by = line_end(y2);
   if (!ax || !ay || !bx || !by) return;
   const auto near = [](Wide v) { return magnitude(v) < static_cast<UWide>(near_end); };
   if (near(*ax) && near(*ay) && near(*bx) && near(*by)) {
     draw_steps<int64_t>(static_cast<int64_t>(*ax), static_cast<int64_t>(*ay),
-                        static_cast<int64_t>(*bx), static_cast<int64_t>(*by), clip, colour, pixels);
+                        static_cast<int64_t>(*bx), static_cast<int64_t>(*by), clip, colour, pixels,
+                        carried);
   } else {
-    draw_steps<Wide>(*ax, *ay, *bx, *by, clip, colour, pixels);
+    draw_steps<Wide>(*ax, *ay, *bx, *by, clip, colour, pixels, carried);
   }
 }
 
@@ -279,7 +363,7 @@ void quick_lines(std::span<const PixelEnds> lines, const ClipRect& clip, uint8_t
   for (const PixelEnds& l : lines) {
     if (std::max({std::abs(l.x1), std::abs(l.y1), std::abs(l.x2), std::abs(l.y2)}) > quick_reach) {
       draw_clipped(static_cast<double>(l.x1), static_cast<double>(l.y1), static_cast<double>(l.x2),
-                   static_cast<double>(l.y2), clip, colour, screen_pixels);
+                   static_cast<double>(l.y2), clip, colour, screen_pixels, true);
       continue;
     }
     if (std::max(l.x1, l.x2) < clip.x0 || std::min(l.x1, l.x2) > clip.x1 ||
@@ -323,7 +407,7 @@ void Screen::draw_line_in(const ClipRect& band, double x1, double y1, double x2,
   if (both.x0 > both.x1 || both.y0 > both.y1) return;
   const auto ax = quick_end(x1), ay = quick_end(y1), bx = quick_end(x2), by = quick_end(y2);
   if (!ax || !ay || !bx || !by) {
-    return draw_clipped(x1, y1, x2, y2, both, static_cast<uint8_t>(draw_colour_), pixels_);
+    return draw_clipped(x1, y1, x2, y2, both, static_cast<uint8_t>(draw_colour_), pixels_, true);
   }
   const PixelEnds line{*ax, *ay, *bx, *by};
   quick_lines({&line, 1}, both, static_cast<uint8_t>(draw_colour_), pixels_);

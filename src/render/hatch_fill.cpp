@@ -127,8 +127,8 @@ bool hatch_fill(Program& p, float corner_1, float corner_2, float corner_3, floa
   Store& s = p.store;
   const auto q = screen_corners(s, {corner_1, corner_2, corner_3, corner_4});
   if (!q) return false;
-  // A count of 0 would divide every t by zero, against a NaN count the loop never ends, and
-  // from the limit on the counter could not reach the count.
+  // A count of 0 would divide every t by zero, against a NaN count the loop never ends, and a
+  // count above the largest could keep one fill going for minutes.
   if (!(line_count > 0.0f) || !line_count_fits(line_count)) return true;
   if (p.fill_engine.mode().shortcuts) {
     fill_with_shortcuts(p, *q, line_count, directions);

@@ -12,14 +12,17 @@
 
 namespace velmor {
 
-// The most lines per direction a hatch may be asked for is one below this: a single-precision
-// counter stops growing at 2^24, so a larger count could never end.
-constexpr float line_count_limit = 16777216.0f;  // 2^24
+// The most lines per direction a hatch may be asked for. One fill must stay quick wherever its
+// corners lie: with a corner far off the screen, consecutive lines end on different pixels, so
+// no run of them merges and every line is formed and clipped on its own. At this count such a
+// fill takes a fraction of a second, at 2^24 lines from half a minute to minutes; and far more
+// lines than an edge has pixels add nothing to the picture.
+constexpr float largest_line_count = 65536.0f;
 
-// Whether a hatch may be asked for n lines: a finite count below the limit. A count of 0 or
+// Whether a hatch may be asked for n lines: a finite count up to the largest. A count of 0 or
 // less is accepted and draws nothing.
 inline bool line_count_fits(float n) {
-  return std::isfinite(n) && n < line_count_limit;
+  return std::isfinite(n) && n <= largest_line_count;
 }
 
 struct ScreenPoint {
@@ -48,7 +51,7 @@ inline HatchLine line_number(double k, float n, const HatchEdges& e) {
   return line_at(static_cast<float>(k) / n, e);
 }
 
-// The last k the counter reaches for a count n > 0 below the limit.
+// The last k the counter reaches for a count n > 0.
 inline double last_line_number(float n) {
   return std::floor(static_cast<double>(n));
 }

@@ -90,10 +90,14 @@ inline int plane_centre(const HeadlessSession& s, int plane) {
   return s.program.screen.pixel(static_cast<int>(x), static_cast<int>(y));
 }
 
-// Macro file text: the start keyword, the two fill line counts, the groups, the end.
+// Macro file text: the start keyword, the two fill line counts as written, the groups, the end.
+inline std::string macro_file(const std::string& groups, const std::string& a_lines,
+                              const std::string& b_lines) {
+  return "a test macro\nMACROGROUPS:\n" + a_lines + "\n" + b_lines + "\n" + groups +
+         "GROUPEND\n.\n.\n";
+}
 inline std::string macro_file(const std::string& groups, int a_lines = 40, int b_lines = 40) {
-  return "a test macro\nMACROGROUPS:\n" + std::to_string(a_lines) + "\n" + std::to_string(b_lines) +
-         "\n" + groups + "GROUPEND\n.\n.\n";
+  return macro_file(groups, std::to_string(a_lines), std::to_string(b_lines));
 }
 
 struct Group {

@@ -68,25 +68,27 @@ TEST_F(Hatching, AFractionalLineCountStopsAtTheLastWholeStep) {
   EXPECT_EQ(s.division_step, 2);
 }
 
-// No line count divides by zero or runs without end: 0 and below draw nothing after the colour
-// is asked; counts the loop could never finish (not finite, 2^24 and more) are asked again.
+// No line count divides by zero or keeps one fill going for minutes: 0 and below draw nothing
+// after the colour is asked; counts above the largest (65536) are asked again, and the count
+// is the typed number in single precision.
 TEST_F(Hatching, LineCountsThatCannotBeDrawnAreRefusedOrDrawNothing) {
   struct Case {
     const char* counts;  // the answers at "# LINES", the last one taken
     int asks_of_count;
-    int drawn;  // pixels
+    float taken;  // the count kept
+    int drawn;    // pixels
   };
   const Case cases[] = {
-      {"0\n", 1, 0},
-      {"-3\n", 1, 0},
-      {"-1E30\n", 1, 0},
-      {"16777216\n0\n", 2, 0},
-      {"1E30\n99999999\n16777215.9\n-2\n", 4, 0},  // 16777215.9 is 2^24 in single precision
-      {"16777216\n1\n", 2, 2 * 101},
-      // Every count below 2^24 is drawn: from a few dozen lines on they cover the 41 x 101
-      // pixels between the edges.
-      {"65537\n", 1, 41 * 101},
-      {"16777215\n", 1, 41 * 101},
+      {"0\n", 1, 0, 0},
+      {"-3\n", 1, -3, 0},
+      {"-1E30\n", 1, -1e30f, 0},
+      // The largest count is drawn: from a few dozen lines on they cover the 41 x 101 pixels
+      // between the edges.
+      {"65536\n", 1, 65536, 41 * 101},
+      {"65536.003\n", 1, 65536, 41 * 101},  // 65536 in single precision
+      {"65536.5\n0\n", 2, 0, 0},
+      {"65537\n1\n", 2, 1, 2 * 101},
+      {"1E30\n16777215\n65536.01\n-2\n", 4, -2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counts);
@@ -105,9 +107,12 @@ TEST_F(Hatching, LineCountsThatCannotBeDrawnAreRefusedOrDrawNothing) {
     for (const Ask& a : prompts.asks()) count_asks += a.row == 115;
     EXPECT_EQ(count_asks, c.asks_of_count);
     EXPECT_EQ(prompts.asks().back(), (Ask{117, "COLOR (1-255 ONLY) ? "}));
+    EXPECT_EQ(s.fill_line_count, c.taken);
     EXPECT_EQ(drawn_pixels(), c.drawn);
     if (c.drawn == 0) {
       EXPECT_EQ(s.division_step, -5) << "no line was started";
+    } else {
+      EXPECT_EQ(s.division_step, c.taken) << "the last line is line n";
     }
   }
 }

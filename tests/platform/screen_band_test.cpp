@@ -3,6 +3,7 @@
 // frame tick.
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "screen_fixture.h"
@@ -112,6 +113,41 @@ TEST_F(BandTest, HalvesJustBelowZeroStayOffTheScreen) {
     screen.draw_line_in(all, l[0], l[1], l[2], l[3]);
     EXPECT_EQ(window(screen), reference(all, all, l[0], l[1], l[2], l[3]))
         << "(" << l[0] << ", " << l[1] << ")-(" << l[2] << ", " << l[3] << ")";
+  }
+}
+
+// Far ends (beyond the banded stepping's reach, and beyond 64-bit stepping) exactly on a line
+// through the screen's corner: with a slope of even denominator the other coordinate lands on
+// halves, -1/2 among them, at the first step of a band too; a diagonal reaches the band's edge
+// only at its last step. Drawn in bands, the pixels of draw_line.
+TEST_F(BandTest, FarEndsThroughHalvesSetThePixelsOfDrawLine) {
+  // Diagonals reach the band's edge at their last step inside it.
+  const std::pair<double, double> directions[] = {{2, 1},  {2, -1}, {-2, 1},  {-2, -1}, {1, 2},
+                                                  {1, -2}, {-1, 2}, {-1, -2}, {4, -3},  {6, 1},
+                                                  {1, 1},  {1, -1}, {-1, 1},  {-1, -1}};
+  const ClipRect bands[] = {
+      {0, 0, 1360, 1020}, {1, 1, 1359, 1019}, {3, 0, 600, 701}, {3, 0, 600, 3}};
+  for (const double far : {std::ldexp(1.0, 40), std::ldexp(1.0, 99)}) {
+    for (const auto& [dx, dy] : directions) {
+      for (const ClipRect& band : bands) {
+        // From far away through (0, 0) to as far, or to a near end, or the other way.
+        const double lines[][4] = {{-far * dx, -far * dy, far * dx, far * dy},
+                                   {-far * dx, -far * dy, 900 * dx, 900 * dy},
+                                   {900 * dx, 900 * dy, -far * dx, -far * dy}};
+        for (const auto& l : lines) {
+          screen.new_image();
+          screen.set_clip_rectangle(0, 0, 1360, 1020);
+          screen.draw_line_in(band, l[0], l[1], l[2], l[3]);
+          other.new_image();
+          other.set_clip_rectangle(band.x0, band.y0, band.x1, band.y1);
+          other.set_draw_colour(screen.draw_colour());
+          other.draw_line(l[0], l[1], l[2], l[3]);
+          ASSERT_TRUE(screen.pixels() == other.pixels())
+              << "(" << l[0] << ", " << l[1] << ")-(" << l[2] << ", " << l[3] << ") band "
+              << band.x0 << " " << band.y0;
+        }
+      }
+    }
   }
 }
 

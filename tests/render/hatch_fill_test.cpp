@@ -131,13 +131,14 @@ TEST(HatchFill, APlaneOnOnePixelSetsThatPixelAlone) {
   }
 }
 
-TEST(HatchFill, ACountOfZeroBelowZeroOrNotANumberDrawsNothing) {
+TEST(HatchFill, ACountOfZeroOrBelowAboveTheLargestOrNotANumberDrawsNothing) {
   for (const FillMode& mode : {plain_fill, shortcuts_one_thread}) {
     FillRig rig(mode);
     const auto c = rig.corners({{{0, 0}, {90, 0}, {0, 90}, {90, 90}}});
     rig.s.division_step = -1;
-    for (float n : {0.0f, -0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(),
-                    std::numeric_limits<float>::infinity()}) {
+    for (float n :
+         {0.0f, -0.0f, -5.0f, 65536.5f, 65537.0f, 1e30f, std::numeric_limits<float>::quiet_NaN(),
+          std::numeric_limits<float>::infinity()}) {
       const int ticks = rig.backend.ticks;
       EXPECT_TRUE(rig.fill(c, n)) << n;
       EXPECT_EQ(rig.changed_pixels(), 0) << n;
@@ -233,7 +234,7 @@ TEST(HatchFill, LargeCountsGiveThePlainFillsPixelsAndValues) {
       {"ends beyond whole pixels", {{{-1e9f, 10}, {1e9f, 1000}, {0, 0}, {1360, 1020}}}, 4000},
       {"one spot",
        {{{100.5f, 200.5f}, {100.5f, 200.5f}, {100.5f, 200.5f}, {100.5f, 200.5f}}},
-       65537},
+       65536},
       {"an edge that is a point", {{{600, 500}, {600, 500}, {0, 1020}, {1360, 0}}}, 30000},
       {"half pixels", {{{0.5f, 1.5f}, {2.5f, 1000.5f}, {3.5f, -0.5f}, {1359.5f, 2.5f}}}, 7777.75f},
       {"an infinite corner", {{{inf, 0}, {1360, 0}, {0, 1020}, {1360, 1020}}}, 1000},
@@ -246,6 +247,48 @@ TEST(HatchFill, LargeCountsGiveThePlainFillsPixelsAndValues) {
       EXPECT_TRUE(rig.fill(rig.corners(c.at), c.n));
       return outcome_of(rig.p);
     });
+  }
+}
+
+// The largest count with corners far off the screen, filled as "C" fills them (the first
+// direction): consecutive lines end on different pixels, so every line is drawn on its own,
+// clipped from ends up to 1e33 pixels away. The quick fill sets the plain fill's pixels and
+// leaves its values.
+TEST(HatchFill, FarCornersAtTheLargestCountGiveThePlainFillsPixelsAndValues) {
+  struct Case {
+    const char* name;
+    std::array<std::array<float, 2>, 4> at;
+  };
+  // A fan through the centre of the drawing area from an edge `reach` pixels to its left to
+  // one as far to its right.
+  const auto fan = [](float reach) {
+    const float left = 680 - reach, right = 680 + reach, top = 510 - reach, low = 510 + reach;
+    return std::array<std::array<float, 2>, 4>{
+        {{left, top}, {left, low}, {right, low}, {right, top}}};
+  };
+  const Case cases[] = {
+      // Point 5 put at X = 1e20 by "A" on the shipped sample's view, "C" over 1, 5, 2, 2.
+      {"a corner at screen x 1.1e21",
+       {{{268.662079f, 932.524536f},
+         {1022.78265f, 932.524536f},
+         {1.14260137e21f, 932.524536f},
+         {1022.78265f, 932.524536f}}}},
+      {"a corner at screen x -1e33", {{{0, 0}, {1360, 0}, {-1e33f, 1e33f}, {1360, 0}}}},
+      {"a fan from 1e6 either side", fan(1e6f)},
+      {"a fan from 1e15 either side", fan(1e15f)},
+      {"a fan from 1e30 either side", fan(1e30f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FillOutcome plain = expect_same_as_plain([&](const FillMode& mode) {
+      FillRig rig(mode);
+      EXPECT_TRUE(rig.fill(rig.corners(c.at), 65536, HatchDirections::first_only));
+      EXPECT_EQ(rig.s.division_step, 65536);
+      return outcome_of(rig.p);
+    });
+    int drawn = 0;
+    for (uint8_t v : plain.pixels) drawn += v != 0;
+    EXPECT_GT(drawn, 1000) << "the lines cross the drawing area";
   }
 }
 

@@ -1,7 +1,7 @@
-// The runs of hatch lines that set the same pixels, found by search, against every line formed
-// one by one and the repeats left out: the same lines in the same order, also at the largest
-// count, with ends far off the screen, on a degenerate quadrilateral and on an edge that is a
-// point.
+// The counts a hatch may be asked for, and the runs of hatch lines that set the same pixels,
+// found by search, against every line formed one by one and the repeats left out: the same lines
+// in the same order, also at millions of lines, with ends far off the screen, on a degenerate
+// quadrilateral and on an edge that is a point.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,25 @@
 
 namespace velmor {
 namespace {
+
+// Finite counts up to 65536 fit, 0 and below included (they draw nothing). Infinities and NaN
+// come only from arithmetic: neither a prompt nor a file gives them.
+TEST(HatchLineCount, FinitesUpToTheLargestFit) {
+  const float inf = INFINITY;
+  struct Case {
+    float n;
+    bool fits;
+  };
+  const Case cases[] = {
+      {65536, true},  {std::nextafter(65536.0f, inf), false},
+      {65537, false}, {1e30f, false},
+      {inf, false},   {-inf, false},
+      {NAN, false},   {0.5f, true},
+      {0, true},      {-0.0f, true},
+      {-1e30f, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(line_count_fits(c.n), c.fits) << c.n;
+}
 
 struct Seen {
   RoundedEnds key;
@@ -35,9 +54,9 @@ TEST(HatchLineRuns, TheSearchFindsTheRunsThatSteppingFinds) {
     HatchEdges edges;
     float n;
   };
-  const float largest = line_count_limit - 1.0f;
+  // The search takes any count a counter can reach, far more than a hatch may be asked for.
   const Case cases[] = {
-      {"drawing area, largest count", {{0, 0}, {1360, 0}, {0, 1020}, {1360, 1020}}, largest},
+      {"drawing area, 2^24 - 1 lines", {{0, 0}, {1360, 0}, {0, 1020}, {1360, 1020}}, 16777215},
       {"crossing edges", {{0, 0}, {1360, 1020}, {1360, 0}, {0, 1020}}, 1048577},
       {"far off the screen",
        {{-3e6f, 17.25f}, {4e6f, 1900}, {-2.5e5f, -9e5f}, {1e6f, 3e6f}},

@@ -28,8 +28,8 @@ const std::array<DecorationSectionRow, 5> decoration_sections = {{
     {DecorationSection::e, MacroState::draw_section_e, no_line_count,
      [](Program& p, SectionReader reader) {
        Store& s = p.store;
-       point_pair_lines_drawer(p, reader == SectionReader::macro_runner ? s.section_e_cursor
-                                                                        : s.macro_g_e_cursor);
+       point_pair_lines_drawer(
+           p, reader == SectionReader::macro_runner ? s.section_e_cursor : s.macro_g_e_cursor);
      },
      MacroStep::group()},
 }};

@@ -1,11 +1,15 @@
 // Costs of the screen primitives at the sizes the program uses them: a line across the drawing
 // area (and one to a far end, which must cost no more), a flood fill and a clear of the drawing
-// area, and one row of panel text.
+// area, and one row of panel text. Then the headless driver's largest key script (4 MiB):
+// parsed, and parsed and fed key by key through the back end into the key ring; a run of
+// velmor-headless on such a file must take well under half a second.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <string_view>
 
+#include "platform/headless/headless_backend.h"
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 
 namespace velmor {
@@ -80,6 +84,46 @@ void panel_row_of_text(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 30);  // characters
 }
 BENCHMARK(panel_row_of_text);
+
+// 4 MiB of what scripts hold: commands and numbers, line ends, named keys and "{{".
+std::string four_mib_key_script() {
+  const std::string piece = "G\nS\n1\n{up}{down}{F10}{{12.5,-3\r\nQT{esc}{bs}";
+  std::string script;
+  script.reserve((4 << 20) + piece.size());
+  while (script.size() + piece.size() <= (4 << 20)) script += piece;
+  script.append((4 << 20) - script.size(), ' ');
+  return script;
+}
+
+void parse_key_script_of_4_mib(benchmark::State& state) {
+  const std::string script = four_mib_key_script();
+  size_t keys = 0;
+  for (auto _ : state) {
+    const auto parsed = parse_key_script(script);
+    keys = parsed->size();
+    benchmark::DoNotOptimize(keys);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * script.size()));
+  state.counters["keys"] = static_cast<double>(keys);
+}
+BENCHMARK(parse_key_script_of_4_mib)->Unit(benchmark::kMillisecond);
+
+// Every key into the ring one at a time and taken out, as the program takes them.
+void feed_key_script_of_4_mib(benchmark::State& state) {
+  const std::string script = four_mib_key_script();
+  for (auto _ : state) {
+    HeadlessBackend backend(*parse_key_script(script), false);
+    KeyRing ring;
+    size_t taken = 0;
+    while (!backend.script_used_up()) {
+      backend.pump_keys(ring);
+      taken += ring.pop().size();
+    }
+    benchmark::DoNotOptimize(taken);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * script.size()));
+}
+BENCHMARK(feed_key_script_of_4_mib)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmor

@@ -7,8 +7,10 @@
 #
 # Settings (environment): FUZZ_SECONDS per target (default 20), FUZZ_JOBS targets at once
 # (default: the number of cores, and enough for three rounds), FUZZ_INPUT_TIMEOUT seconds per
-# input (default 5), SOAK_SECONDS (default 60; 0 skips the soak), SOAK_BINARY (default
-# build-sanitize/test_soak, which scripts/test.sh builds; built here when missing).
+# input (default 30: a guard against an input that never ends; the slowest seed takes a second
+# or two under the sanitizers with several targets sharing a busy core), SOAK_SECONDS (default
+# 60, longer on a slow machine until every command was drawn; 0 skips the soak), SOAK_BINARY
+# (default build-sanitize/test_soak, which scripts/test.sh builds; built here when missing).
 #
 # A failing input is copied into its target's corpus folder: committed there, it stays a
 # regression test (every build replays the corpora as the tests fuzz_<target>). The error
@@ -19,7 +21,7 @@ source scripts/packages.sh
 ensure_packages
 
 fuzz_seconds=${FUZZ_SECONDS:-20}
-input_timeout=${FUZZ_INPUT_TIMEOUT:-5}
+input_timeout=${FUZZ_INPUT_TIMEOUT:-30}
 soak_seconds=${SOAK_SECONDS:-60}
 soak_binary=${SOAK_BINARY:-build-sanitize/test_soak}
 

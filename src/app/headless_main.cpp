@@ -39,7 +39,8 @@ constexpr const char* usage_text =
 
 struct Options {
   fs::path dir = ".";
-  std::string keys;
+  std::string keys;  // the script as given; parsed once into script_keys
+  ScriptKeys script_keys;
   bool error_box_yes = false;
   std::optional<fs::path> png, raw, text, dump_store;
   double timeout_seconds = 60;
@@ -119,7 +120,10 @@ Options parse_options(int argc, char** argv) {
   }
   if (!fs::is_directory(o.dir)) throw UsageError{"no such directory: " + o.dir.string()};
   std::string error;
-  if (!parse_key_script(o.keys, &error)) throw UsageError{error};
+  std::optional<ScriptKeys> keys = parse_key_script(o.keys, &error);
+  if (!keys) throw UsageError{error};
+  o.script_keys = std::move(*keys);
+  o.keys = std::string();  // the text is not needed once parsed
   return o;
 }
 
@@ -161,8 +165,8 @@ bool run_to_end(HeadlessSession& session) {
   }
 }
 
-int run(const Options& o) {
-  HeadlessSession session(o.dir, o.keys, o.error_box_yes);
+int run(Options o) {
+  HeadlessSession session(o.dir, std::move(o.script_keys), o.error_box_yes);
   std::promise<bool> finished;
   std::future<bool> result = finished.get_future();
   std::thread worker([&] { finished.set_value(run_to_end(session)); });
@@ -172,8 +176,10 @@ int run(const Options& o) {
     const bool ran = result.get();
     return write_outputs(session, o) && ran ? 0 : exit_failed;
   }
+  // The program thread stops at its next frame tick or wait, within milliseconds; the grace
+  // is long only so that a slow or busy machine does not lose the outputs.
   session.backend.request_stop();
-  const bool stopped = result.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  const bool stopped = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   std::cerr << "velmor-headless: timed out after " << o.timeout_seconds << " s\n";
   if (stopped) {
     worker.join();

@@ -13,7 +13,7 @@ namespace velmor {
 
 namespace {
 
-std::vector<std::string> parsed_or_throw(std::string_view key_script) {
+ScriptKeys parsed_or_throw(std::string_view key_script) {
   std::string error;
   auto keys = parse_key_script(key_script, &error);
   if (!keys) throw std::invalid_argument(error);
@@ -24,7 +24,11 @@ std::vector<std::string> parsed_or_throw(std::string_view key_script) {
 
 HeadlessSession::HeadlessSession(const std::filesystem::path& dir, std::string_view key_script,
                                  bool error_box_yes, const FillMode& fill_mode)
-    : backend(parsed_or_throw(key_script), error_box_yes), program(backend, fill_mode) {
+    : HeadlessSession(dir, parsed_or_throw(key_script), error_box_yes, fill_mode) {}
+
+HeadlessSession::HeadlessSession(const std::filesystem::path& dir, ScriptKeys keys,
+                                 bool error_box_yes, const FillMode& fill_mode)
+    : backend(std::move(keys), error_box_yes), program(backend, fill_mode) {
   program.files.set_root(dir);
 }
 

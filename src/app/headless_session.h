@@ -20,6 +20,9 @@ class HeadlessSession {
  public:
   HeadlessSession(const std::filesystem::path& dir, std::string_view key_script,
                   bool error_box_yes = false, const FillMode& fill_mode = {});
+  // The same on keys already parsed (the driver checks its script before it starts a run).
+  HeadlessSession(const std::filesystem::path& dir, ScriptKeys keys, bool error_box_yes = false,
+                  const FillMode& fill_mode = {});
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 

@@ -15,10 +15,6 @@ namespace {
 // to the screen as they are.
 constexpr int64_t pixel_reach = int64_t{1} << 28;
 
-// Gathered lines are drawn and let go once they are this many, so that a fill of millions of
-// distinct lines (a quadrilateral far larger than the screen) keeps no more in memory.
-constexpr size_t most_gathered_lines = size_t{1} << 16;
-
 // The height of the bands a fill on one thread is drawn in: a band's rows stay in the cache
 // while the lines cross them.
 constexpr int row_band_height = 256;

@@ -6,6 +6,7 @@
 // with the first fill large enough for them and are joined with the program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,6 +36,11 @@ class FillEngine {
   FillEngine& operator=(const FillEngine&) = delete;
 
   const FillMode& mode() const { return mode_; }
+
+  // Gathered lines are drawn and let go once they are this many, so that a fill of millions of
+  // distinct lines (a quadrilateral far larger than the screen) keeps no more in memory: the
+  // engine's one buffer, which grows up to this bound with the largest fill so far.
+  static constexpr size_t most_gathered_lines = size_t{1} << 16;
 
   // Starts the lines of one fill on `screen`, none gathered yet. They go to several threads
   // from `parallel_from_steps` pixel steps on, when the mode has more than one thread. The

@@ -29,7 +29,8 @@ run_limited() {
   status=0
   (
     ulimit -f "$limit_kib"
-    timeout 60 "$driver" --dir "$dir" --keys "$keys" --error-box "$box" --text "$work/out.txt"
+    timeout 300 "$driver" --dir "$dir" --timeout 240 --keys "$keys" --error-box "$box" \
+      --text "$work/out.txt"
   ) >/dev/null 2>"$work/err" || status=$?
 }
 

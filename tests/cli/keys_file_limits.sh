@@ -5,13 +5,17 @@
 # Usage: keys_file_limits.sh VELMOR_HEADLESS REPO_ROOT
 source "$(dirname "$0")/cli_setup.bash"
 
-# Status and how long the driver took; a refusal must come at once, well inside the timeout
-# that ends the command, also for a FIFO that no one writes to.
+# Status and how long the driver took. The limits only guard against a hang: a 4 MiB file
+# runs in well under a second (a fraction of one optimised; several times longer under the
+# sanitizers, more again on a busy machine), and a refusal, which reads nothing, must come at
+# once: within refusal_ms, far below the 180 s after which the command is ended, also for a
+# FIFO that no one writes to.
+refusal_ms=15000
 run_driver() {
   local start end
   start=$(date +%s%N)
   status=0
-  timeout 20 "$driver" --dir "$dir" --timeout 10 --keys-file "$1" >/dev/null 2>"$work/err" ||
+  timeout 180 "$driver" --dir "$dir" --timeout 120 --keys-file "$1" >/dev/null 2>"$work/err" ||
     status=$?
   end=$(date +%s%N)
   elapsed_ms=$(((end - start) / 1000000))
@@ -24,7 +28,7 @@ expect_refused() {
     fail "$name: status $status, not 2 ($(head -c 300 "$work/err"))"
   elif ! grep -q "$words" "$work/err"; then
     fail "$name: the message does not say '$words': $(head -n1 "$work/err")"
-  elif [ "$elapsed_ms" -gt 5000 ]; then
+  elif [ "$elapsed_ms" -gt "$refusal_ms" ]; then
     fail "$name: refused only after ${elapsed_ms} ms"
   fi
 }

@@ -93,7 +93,7 @@ std::string panel_text(const Screen& screen, int row) {
 // none left ends the run. Before a key goes out, an error message on the panel is recorded.
 class FuzzBackend : public Backend {
  public:
-  explicit FuzzBackend(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+  explicit FuzzBackend(ScriptKeys keys) : keys_(std::move(keys)) {}
   void frame_tick(const Screen& screen) override { screen_ = &screen; }
   void idle(const Screen& screen) override {
     screen_ = &screen;
@@ -125,7 +125,7 @@ class FuzzBackend : public Backend {
     }
     record("message: " + (shown.empty() ? row : std::string(shown)));
   }
-  std::vector<std::string> keys_;
+  ScriptKeys keys_;
   size_t next_ = 0;
   const Screen* screen_ = nullptr;
 };
@@ -147,21 +147,22 @@ void put_file(std::string_view relative, const uint8_t* data, size_t size) {
   scratch->keep(file);
 }
 
-std::vector<std::string> keys_from_input(const uint8_t* data, size_t size) {
+ScriptKeys keys_from_input(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (auto keys = parse_key_script(text)) return std::move(*keys);
-  std::vector<std::string> keys;
+  ScriptKeys keys;
+  keys.reserve(text.size());
   for (const char c : text) {
     if (c == '\n') {
       keys.push_back(velmor::keys::enter);
     } else if (c != '\0') {
-      keys.emplace_back(1, c);
+      keys.push_character(c);
     }
   }
   return keys;
 }
 
-void run_program(std::vector<std::string> keys) {
+void run_program(ScriptKeys keys) {
   FuzzBackend backend(std::move(keys));
   auto program = std::make_unique<Program>(backend);
   program->files.set_root(scratch->path());

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/headless_backend.h"
+
 namespace velmor::fuzz {
 
 // The working directory, made at the first call with a copy of the named files of the
@@ -26,11 +28,11 @@ void put_file(std::string_view relative, const uint8_t* data, size_t size);
 // Keys as the window delivers them, from fuzz input: the key-script notation of the headless
 // driver ("G\nS\n1\n", "{up}"), or, when the input is no valid script, every byte a key of
 // its own (a newline is Enter, byte 0 is dropped).
-std::vector<std::string> keys_from_input(const uint8_t* data, size_t size);
+ScriptKeys keys_from_input(const uint8_t* data, size_t size);
 
 // Runs a fresh program from start-up on the keys until it waits with none left or ends, then
 // removes every file the run created in the working directory.
-void run_program(std::vector<std::string> keys);
+void run_program(ScriptKeys keys);
 
 // The same for a key script written in the driver's notation.
 void run_program(std::string_view key_script);

@@ -5,6 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velmor::fuzz::work_dir({"data/start256.txt"});
   velmor::fuzz::put_file("pals/velmor.pal", data, size);
-  velmor::fuzz::run_program(std::vector<std::string>{});
+  velmor::fuzz::run_program(velmor::ScriptKeys{});
   return 0;
 }

@@ -12,7 +12,7 @@
 namespace velmor {
 namespace {
 
-std::vector<std::string> script(std::string_view text) {
+ScriptKeys script(std::string_view text) {
   return *parse_key_script(text);
 }
 

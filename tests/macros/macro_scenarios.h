@@ -15,6 +15,7 @@
 #include "app/headless_session.h"
 #include "support/screen_reading.h"
 #include "support/test_program.h"
+#include "support/time_limits.h"
 
 namespace velmor::macro_test {
 
@@ -26,8 +27,9 @@ using test::panel;
 // The fixture model loaded from the Main menu and the Enhance menu waiting.
 inline constexpr const char* loaded_keys = "G\nS\n1\nEN\n";
 
-// A run that has not ended by then is stopped at its next drawn line or key wait.
-constexpr auto run_time_limit = std::chrono::seconds(20);
+// A run that has not ended by then is stopped at its next drawn line or key wait. The slowest
+// run takes well under a second optimised, a few seconds under the thread sanitizer.
+constexpr auto run_time_limit = test::time_limit(std::chrono::seconds(20));
 
 class Scene {
  public:

@@ -20,18 +20,22 @@
 #include "program.h"
 #include "support/prompt_recorder.h"
 #include "support/test_backend.h"
+#include "support/time_limits.h"
 
 namespace velmor::test {
 
 // Ends the whole test program when `seconds` pass before it is destroyed: a hatch that never
-// ends fails instead of hanging the suite.
+// ends fails instead of hanging the suite. The seconds are those of the optimised build; a
+// sanitizer build gets as many times more as it is slower (support/time_limits.h).
 class Deadline {
  public:
   explicit Deadline(int seconds) {
-    watcher_ = std::thread([this, seconds] {
+    const std::chrono::seconds limit = time_limit(std::chrono::seconds(seconds));
+    watcher_ = std::thread([this, limit] {
       std::unique_lock lock(mutex_);
-      if (!done_cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
-        std::fprintf(stderr, "run still going after %d s: it never ends\n", seconds);
+      if (!done_cv_.wait_for(lock, limit, [this] { return done_; })) {
+        std::fprintf(stderr, "run still going after %lld s: it never ends\n",
+                     static_cast<long long>(limit.count()));
         std::fflush(stderr);
         std::_Exit(1);
       }

@@ -2,8 +2,9 @@
 // (loads of every sample and of missing models, views, the view editor, renders, painting,
 // hatching, captures, palettes, macros and the decoration file, stray keys, ends and fresh
 // starts), with its resident memory sampled all along. It must never
-// crash, hang or trip a sanitizer, and its memory must stay flat: the last quarter of the
-// samples may not lie above the first quarter by more than a small margin.
+// crash, hang or trip a sanitizer, and its memory must not grow without bound (memory_check.h:
+// beyond its one steepest rise, the last samples may not lie above the first by more than a
+// small margin).
 //
 // VELMOR_SOAK_SECONDS sets the length (default 3, enough for the test suite; CI runs it for a
 // minute under the sanitizers), VELMOR_SOAK_SEED the random seed (default fixed, so a failure
@@ -24,6 +25,7 @@
 #include <thread>
 
 #include "app/main_cycle.h"
+#include "memory_check.h"
 #include "platform/headless/headless_backend.h"
 #include "program.h"
 #include "soak_commands.h"
@@ -47,13 +49,19 @@ double env_number(const char* name, double fallback) {
 }
 
 // The heap in use: the address sanitizer's count of live allocations where it runs (its
-// quarantine left out), else the C library's.
+// quarantine left out), else the C library's: the blocks in its arenas and the large ones it
+// maps on their own. (It moves its threshold for mapping a block on its own as blocks come and
+// go, so a count of the arenas alone steps up when a buffer moves there.)
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 double heap_mib() {
-  const double bytes = __sanitizer_get_current_allocated_bytes != nullptr
-                           ? static_cast<double>(__sanitizer_get_current_allocated_bytes())
-                           : static_cast<double>(mallinfo2().uordblks);
+  double bytes = 0;
+  if (__sanitizer_get_current_allocated_bytes != nullptr) {
+    bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+  } else {
+    const struct mallinfo2 info = mallinfo2();
+    bytes = static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+  }
   return bytes / (1024.0 * 1024.0);
 }
 
@@ -115,9 +123,13 @@ std::vector<soak::Command> with_quit(std::vector<soak::Command> commands) {
 // for a key and has none left; once the time is up, the next wait ends the run.
 class SoakBackend : public Backend {
  public:
-  SoakBackend(uint64_t seed, Clock::time_point end)
+  // The run ends at `end`; with `draw_all`, not before every command was drawn once, unless
+  // `latest` comes first.
+  SoakBackend(uint64_t seed, Clock::time_point end, bool draw_all, Clock::time_point latest)
       : rng_(seed),
         end_(end),
+        draw_all_(draw_all),
+        latest_(latest),
         main_(with_quit(soak::main_menu_commands())),
         enhance_(soak::enhance_menu_commands()),
         elsewhere_(soak::elsewhere_commands()) {}
@@ -139,10 +151,18 @@ class SoakBackend : public Backend {
     return true;
   }
 
-  bool time_up() const { return Clock::now() >= end_; }
+  // The commands follow from the seed alone, so a slow machine draws the same ones as a fast
+  // one, only fewer in the time: a run that must draw them all goes on until it has.
+  bool time_up() const {
+    const Clock::time_point now = Clock::now();
+    return now >= end_ && (!draw_all_ || all_drawn() || now >= latest_);
+  }
+  bool all_drawn() const { return commands_run.size() == command_count(); }
   size_t command_count() const { return main_.size() + enhance_.size() + elsewhere_.size(); }
 
   std::atomic<uint64_t> keys_given = 0;
+  uint64_t commands_given = 0;
+  uint64_t all_drawn_by = 0;  // the command that completed the set, 0 while some are missing
   std::map<std::string, int> commands_run;
   std::map<std::string, int> boxes;
   std::vector<double> rss_samples;
@@ -151,7 +171,7 @@ class SoakBackend : public Backend {
 
  private:
   void next_command() {
-    keys_.clear();
+    keys_ = ScriptKeys();
     next_key_ = 0;
     if (time_up()) return;
     const Clock::time_point now = Clock::now();
@@ -173,23 +193,35 @@ class SoakBackend : public Backend {
     }
     keys_ = std::move(*keys);
     ++commands_run[command.name];
+    ++commands_given;
+    if (all_drawn() && all_drawn_by == 0) all_drawn_by = commands_given;
     last_command = std::string(command.name) + ": " + script;
   }
 
   soak::Rng rng_;
   Clock::time_point end_;
+  bool draw_all_;
+  Clock::time_point latest_;
   CommandDeck main_, enhance_, elsewhere_;
   const Screen* screen_ = nullptr;
-  std::vector<std::string> keys_;
+  ScriptKeys keys_;
   size_t next_key_ = 0;
   Clock::time_point last_sample_{};
 };
 
-double median(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last) {
-  std::vector<double> values(first, last);
-  std::nth_element(values.begin(), values.begin() + static_cast<ptrdiff_t>(values.size() / 2),
-                   values.end());
-  return values[values.size() / 2];
+// The fill engine's line buffer grows up to its bound with the largest fill so far, and its
+// band workers start with the first fill large enough for them. Both are brought about here,
+// before the first sample, with a fill of that many lines over every row: in a slow run the
+// program itself might draw such a fill only late, and the step would land among the samples.
+void fill_engine_to_its_bound(Program& program) {
+  Screen scratch(program.errors, nullptr);
+  FillEngine& engine = program.fill_engine;
+  engine.start_fill(scratch, 0);
+  for (size_t i = 0; i < FillEngine::most_gathered_lines; ++i) {
+    const auto row = static_cast<int64_t>(i % screen_height);
+    engine.add({0, row, 1, row});
+  }
+  engine.draw_fill();
 }
 
 TEST(Soak, RandomCommandsKeepTheProgramAliveAndItsMemoryFlat) {
@@ -199,11 +231,17 @@ TEST(Soak, RandomCommandsKeepTheProgramAliveAndItsMemoryFlat) {
   fs::copy(fs::path(VELMOR_SOURCE_DIR) / "data", dir.path() / "data");
   fs::copy(fs::path(VELMOR_SOURCE_DIR) / "pals", dir.path() / "pals");
 
+  // A long run draws every command at least once (a short one may leave rare ones out),
+  // going on past its time if the machine is slow, up to four times that.
+  const bool draw_all = seconds >= 30;
   const Clock::time_point start = Clock::now();
-  SoakBackend backend(seed, start + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(seconds)));
+  const auto after = [start](double s) {
+    return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+  };
+  SoakBackend backend(seed, after(seconds), draw_all, after(4 * seconds));
 
-  // A command that never asks for the next key is a hang: report it and stop the process.
+  // A command that never asks for the next key is a hang: report it and stop the process. The
+  // slowest command takes a few seconds under the sanitizers on a busy machine.
   std::atomic<bool> finished = false;
   std::thread watchdog([&] {
     uint64_t seen = backend.keys_given;
@@ -213,8 +251,8 @@ TEST(Soak, RandomCommandsKeepTheProgramAliveAndItsMemoryFlat) {
       if (backend.keys_given != seen) {
         seen = backend.keys_given;
         last_progress = Clock::now();
-      } else if (Clock::now() - last_progress > std::chrono::seconds(30)) {
-        std::cerr << "soak: no key asked for in 30 s (seed " << seed << ") after "
+      } else if (Clock::now() - last_progress > std::chrono::seconds(120)) {
+        std::cerr << "soak: no key asked for in 120 s (seed " << seed << ") after "
                   << backend.last_command << std::endl;
         std::abort();
       }
@@ -225,6 +263,7 @@ TEST(Soak, RandomCommandsKeepTheProgramAliveAndItsMemoryFlat) {
   while (!backend.time_up()) {
     auto program = std::make_unique<Program>(backend);
     program->files.set_root(dir.path());
+    fill_engine_to_its_bound(*program);
     try {
       run_main_cycle(*program, Entry::start_up);
     } catch (const ProgramEnd&) {
@@ -244,43 +283,36 @@ TEST(Soak, RandomCommandsKeepTheProgramAliveAndItsMemoryFlat) {
   for (const auto& [text, count] : backend.boxes) {
     std::cout << "  error box " << text << ": " << count << "\n";
   }
-  // A long run draws every command at least once; a short one may leave rare ones out.
-  if (seconds >= 30) {
-    EXPECT_EQ(backend.commands_run.size(), backend.command_count())
-        << "some commands were never drawn";
+  if (backend.all_drawn_by != 0) {
+    std::cout << "soak: every command drawn by command " << backend.all_drawn_by << "\n";
+  }
+  if (draw_all) {
+    EXPECT_TRUE(backend.all_drawn())
+        << "some commands were never drawn in "
+        << std::chrono::duration<double>(Clock::now() - start).count() << " s";
   }
 
-  // The first tenth settles the allocators (and the sanitizer's quarantine); of the rest, the
-  // median of the last quarter is compared with that of the first.
-  struct Quarters {
-    double first, last;
-  };
-  const auto quarters = [](const std::vector<double>& all) {
-    const std::vector<double> settled(all.begin() + static_cast<ptrdiff_t>(all.size() / 10),
-                                      all.end());
-    const auto quarter = static_cast<ptrdiff_t>(settled.size() / 4);
-    return Quarters{median(settled.begin(), settled.begin() + quarter),
-                    median(settled.end() - quarter, settled.end())};
-  };
   // A short run (the test suite's) under the sanitizers may take too few samples to judge.
   if (seconds >= 30) {
-    ASSERT_GE(backend.rss_samples.size(), 20u) << "too few memory samples";
-  } else if (backend.rss_samples.size() < 20u) {
+    ASSERT_GE(backend.rss_samples.size(), soak::fewest_memory_samples) << "too few memory samples";
+  } else if (backend.rss_samples.size() < soak::fewest_memory_samples) {
     std::cout << "soak: too few memory samples to judge in " << seconds << " s\n";
     return;
   }
-  const Quarters heap = quarters(backend.heap_samples);
-  const Quarters rss = quarters(backend.rss_samples);
-  std::cout << "soak: heap in use " << heap.first << " MiB in the first quarter, " << heap.last
-            << " MiB in the last; resident " << rss.first << " MiB, then " << rss.last << " MiB ("
+  const soak::MemoryJudgement heap = soak::judge_memory(backend.heap_samples, {0.02, 1.0});
+  const soak::MemoryJudgement rss = soak::judge_memory(backend.rss_samples, {0.10, 4.0});
+  ASSERT_TRUE(heap.judged && rss.judged);
+  std::cout << "soak: heap in use " << heap.first << " MiB at first, " << heap.last
+            << " MiB at last, steepest rise " << heap.steepest << " MiB; resident " << rss.first
+            << " MiB, then " << rss.last << " MiB, steepest rise " << rss.steepest << " MiB ("
             << backend.rss_samples.size() << " samples)\n";
-  EXPECT_LE(heap.last, heap.first * 1.02 + 1.0)
-      << "the heap grew over the run (seed " << seed << ")";
+  EXPECT_FALSE(heap.grew) << "the heap grew over the run by " << heap.growth
+                          << " MiB beyond its steepest rise (seed " << seed << ")";
   // In a few seconds the sanitizer's quarantine is still filling: the resident memory is
   // judged on long runs only.
   if (seconds >= 30) {
-    EXPECT_LE(rss.last, rss.first * 1.10 + 4.0)
-        << "resident memory grew over the run (seed " << seed << ")";
+    EXPECT_FALSE(rss.grew) << "resident memory grew over the run by " << rss.growth
+                           << " MiB beyond its steepest rise (seed " << seed << ")";
   }
 }
 

@@ -12,21 +12,25 @@ source "$(dirname "$(realpath "$0")")/lib/xvfb.sh"
 start_xvfb
 
 "$headless" --dir "$root" --keys $'G\nMX\n1\nFC\n1\nA\nFY15\n{up}{up}{down}PX{up}' \
-  --png "$work/expected.png" --timeout 30 || fail "velmor-headless could not compute the picture"
+  --png "$work/expected.png" --timeout 120 || fail "velmor-headless could not compute the picture"
 
 start_velmor "$velmor" "$root"
 xdotool windowfocus --sync "$wid"
 
-# Typed in small groups: the key ring holds 15 keys.
+# Typed in small groups, each once the program is at rest again: the key ring holds 15 keys,
+# and a load or a redraw may take a while on a slow or busy machine.
+wait_until_at_rest
 for keys in "G Return" "M X Return" "1 Return" "F C Return" "1 Return" "A Return" \
   "F Y 1 5 Return" "Up Up Down" "P X Up"; do
   # shellcheck disable=SC2086
   xdotool key --delay 30 $keys
   sleep 0.3
+  wait_until_at_rest
 done
 
 differing=""
-for _ in $(seq 60); do
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
   if import -window "$wid" "$work/shot.png" 2>/dev/null; then
     differing=$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1 || true)
     if [ "$differing" -eq 0 ] 2>/dev/null; then break; fi

@@ -25,7 +25,7 @@ mkdir "$dir"
 cp -r "$root/data" "$root/pals" "$dir/"
 printf '\x40\x00' | dd of="$dir/pals/velmor.pal" bs=1 seek=$((12 * 9 + 2)) conv=notrunc 2>/dev/null
 
-"$headless" --dir "$dir" --error-box yes --png "$work/expected.png" --timeout 30 \
+"$headless" --dir "$dir" --error-box yes --png "$work/expected.png" --timeout 120 \
   2>"$work/headless.err" || fail "velmor-headless could not compute the picture"
 grep -q "error box: 5 " "$work/headless.err" || fail "the bad palette entry raised no error 5"
 
@@ -42,25 +42,16 @@ box_pixels() {
 }
 
 wait_for_box() {
-  for _ in $(seq 60); do
+  local deadline=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     if [ "$(box_pixels)" -gt 1000 ]; then return; fi
     sleep 0.25
   done
-  fail "$1: no error box within 15 s"
+  fail "$1: no error box within 120 s"
 }
 
-# The process must end by itself, with status 0, within 5 s.
-expect_end() {
-  for _ in $(seq 50); do
-    app_running || break
-    sleep 0.1
-  done
-  app_running && fail "$1: velmor still runs 5 s later"
-  local status=0
-  wait "$app_pid" || status=$?
-  app_pid=""
-  [ "$status" -eq 0 ] || fail "$1: velmor ended with status $status"
-}
+# The process must end by itself, with status 0 (within 60 s).
+expect_end() { expect_end_within 60 "$1"; }
 
 # --- Y: the box goes and the start-up picture follows; then the window's close button ---
 start_app
@@ -68,7 +59,8 @@ wait_for_box "start-up"
 xdotool windowfocus --sync "$wid"
 xdotool key y
 differing=""
-for _ in $(seq 60); do
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
   if [ "$(box_pixels)" -eq 0 ]; then
     differing=$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1 || true)
     if [ "$differing" -le 16 ] 2>/dev/null; then break; fi

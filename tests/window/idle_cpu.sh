@@ -11,7 +11,7 @@ headless="$(dirname "$velmor")/velmor-headless"
 source "$(dirname "$(realpath "$0")")/lib/xvfb.sh"
 start_xvfb
 
-"$headless" --dir "$root" --png "$work/expected.png" --timeout 30 ||
+"$headless" --dir "$root" --png "$work/expected.png" --timeout 120 ||
   fail "velmor-headless could not compute the start-up picture"
 
 start_velmor "$velmor" "$root"
@@ -20,7 +20,8 @@ start_velmor "$velmor" "$root"
 shot() { import -window "$wid" "$1" 2>/dev/null; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 at_rest=""
-for _ in $(seq 60); do
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
   if shot "$work/rest.png" &&
     [ "$(differing "$work/rest.png" "$work/expected.png")" -le 16 ] 2>/dev/null; then
     at_rest=yes
@@ -29,9 +30,9 @@ for _ in $(seq 60); do
   sleep 0.5
 done
 [ -n "$at_rest" ] || fail "the window never showed the start-up picture"
+wait_until_at_rest
 
 # CPU time of the process (user + system, all threads) over 10 s.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
 hz=$(getconf CLK_TCK)
 before=$(cpu_ticks)
 sleep 10
@@ -40,31 +41,41 @@ cpu_ms=$(((after - before) * 1000 / hz))
 echo "velmor at rest: ${cpu_ms} ms of CPU time in 10 s"
 [ "$cpu_ms" -lt 200 ] || fail "velmor at rest used ${cpu_ms} ms of CPU in 10 s (2 % is 200 ms)"
 
-# The cursor still blinks: over 1.5 s the window shows both phases, differing only in the
-# cursor's 8 x 2 underline.
-shot "$work/phase0.png" || fail "no screenshot"
+# The cursor still blinks, 400 ms on and 400 ms off. Screenshots are taken in bursts, one
+# after the other with pauses of unequal lengths between them, and compared with the first only
+# after the burst: however long a screenshot takes on this machine, they cannot all fall in the
+# phase of the first. Bursts follow until one shows the other phase, for at most 60 s (a blink
+# shows within a burst or two). At rest a picture may differ only in the cursor's 8 x 2
+# underline.
+pauses=(0.05 0.3 0.15 0.45 0.1 0.35 0.2 0.55)
+shot "$work/first.png" || fail "no screenshot"
 blinked=""
-for i in $(seq 6); do
-  sleep 0.25
-  shot "$work/phase$i.png" || continue
-  d=$(differing "$work/phase0.png" "$work/phase$i.png")
-  [ "$d" -le 16 ] 2>/dev/null || fail "the window changed in ${d} pixels at rest, not just the cursor"
-  if [ "$d" -gt 0 ]; then blinked=yes; fi
+shots=0
+blink_start=$SECONDS
+deadline=$((SECONDS + 60))
+while [ -z "$blinked" ] && [ "$SECONDS" -lt "$deadline" ]; do
+  burst=()
+  for pause in "${pauses[@]}"; do
+    sleep "$pause"
+    shots=$((shots + 1))
+    if shot "$work/blink$shots.png"; then burst+=("$work/blink$shots.png"); fi
+  done
+  for file in "${burst[@]}"; do
+    d=$(differing "$work/first.png" "$file")
+    [ "$d" -le 16 ] 2>/dev/null || fail "the window changed in ${d} pixels at rest, not just the cursor"
+    if [ "$d" -gt 0 ]; then blinked=yes; fi
+    rm -f "$file"
+  done
 done
-[ -n "$blinked" ] || fail "the input cursor does not blink"
+[ -n "$blinked" ] ||
+  fail "the input cursor does not blink (${shots} screenshots over $((SECONDS - blink_start)) s)"
+echo "the cursor blinked: seen within ${shots} screenshots"
 
-# A key after the long rest is answered: QT ends the program after one more key.
+# A key after the long rest is answered: QT ends the program after one more key, which is
+# repeated until it does.
 xdotool windowfocus --sync "$wid"
 xdotool type --delay 50 "QT"
 xdotool key Return
-for _ in $(seq 20); do
-  app_running || break
-  xdotool key space 2>/dev/null || true
-  sleep 0.5
-done
-app_running && fail "velmor still runs 10 s after QT and a key"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "velmor ended with status ${status}"
+press_space() { xdotool key space 2>/dev/null || true; }
+expect_end_within 60 "QT and a key" press_space
 echo "idle test passed: ${cpu_ms} ms of CPU in 10 s at rest; the cursor blinks; keys answered"

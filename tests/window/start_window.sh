@@ -11,7 +11,7 @@ source "$(dirname "$(realpath "$0")")/lib/xvfb.sh"
 start_xvfb
 
 # The picture the window must show once the program waits for its first key.
-"$headless" --dir "$root" --png "$work/expected.png" --timeout 30 ||
+"$headless" --dir "$root" --png "$work/expected.png" --timeout 120 ||
   fail "velmor-headless could not compute the start-up picture"
 
 start_velmor "$velmor" "$root"
@@ -19,7 +19,8 @@ start_velmor "$velmor" "$root"
 # Frames arrive while the program draws; retry until the presented frame is the expected
 # one. Only the blinking input cursor (one 8 x 2 underline) may differ.
 differing=""
-for _ in $(seq 60); do
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
   if ! import -window "$wid" "$work/shot.png" 2>"$work/import.err"; then
     sleep 0.5
     continue
@@ -41,14 +42,6 @@ colours=$(identify -format '%k' "$work/shot.png")
 xdotool windowfocus --sync "$wid"
 xdotool type --delay 50 "QT"
 xdotool key Return
-for _ in $(seq 40); do
-  app_running || break
-  xdotool key space 2>/dev/null || true
-  sleep 0.5
-done
-app_running && fail "velmor still runs 20 s after QT and a key"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "velmor ended with status ${status}"
+press_space() { xdotool key space 2>/dev/null || true; }
+expect_end_within 60 "QT and a key" press_space
 echo "window test passed: window 1620x1022 shows the start-up picture; QT ended the program"

@@ -7,7 +7,7 @@
 
 namespace velmor {
 
-HeadlessBackend::HeadlessBackend(std::vector<std::string> keys, bool error_box_yes)
+HeadlessBackend::HeadlessBackend(ScriptKeys keys, bool error_box_yes)
     : keys_(std::move(keys)), error_box_yes_(error_box_yes) {}
 
 void HeadlessBackend::frame_tick(const Screen&) {
@@ -38,9 +38,8 @@ bool HeadlessBackend::ask_continue(int number, std::string_view text) {
   return error_box_yes_;
 }
 
-void HeadlessBackend::add_keys(std::vector<std::string> keys) {
-  keys_.insert(keys_.end(), std::make_move_iterator(keys.begin()),
-               std::make_move_iterator(keys.end()));
+void HeadlessBackend::add_keys(const ScriptKeys& keys) {
+  keys_.append(keys);
 }
 
 }  // namespace velmor

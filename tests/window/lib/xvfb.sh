@@ -1,5 +1,7 @@
 # Sourced by the real-window tests: a scratch folder, a private Xvfb, and the clean-up of both
-# and of the program under test. The test sets app_pid when it starts velmor.
+# and of the program under test. The test sets app_pid when it starts velmor. Every wait here
+# and in the tests has a deadline only to end a test that would hang: many times what the step
+# takes under the sanitizers on a small busy machine.
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
@@ -34,13 +36,14 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1700x1100x24 -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     if [ -s "$work/display" ]; then break; fi
     sleep 0.1
   done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$work/display")"
-  for _ in $(seq 100); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     if xdpyinfo >/dev/null 2>&1; then break; fi
     sleep 0.1
   done
@@ -48,7 +51,7 @@ start_xvfb() {
 }
 
 # Starts velmor ($1) in the working directory $2 and sets wid to its window once the window
-# is shown (fails when the program ends first or no window appears within 30 s). Mesa's GL
+# is shown (fails when the program ends first or no window appears within 120 s). Mesa's GL
 # driver leaks a few small blocks that a sanitizer build would report at exit; the other
 # sanitizer checks stay on.
 start_velmor() {
@@ -56,7 +59,8 @@ start_velmor() {
   (cd "$2" && exec "$1") >"$work/app.out" 2>"$work/app.err" &
   app_pid=$!
   wid=""
-  for _ in $(seq 300); do
+  local deadline=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     wid=$(xdotool search --onlyvisible --name '^Velmor Zelvo$' 2>/dev/null | head -n1 || true)
     if [ -n "$wid" ]; then return 0; fi
     if ! app_running; then
@@ -67,5 +71,39 @@ start_velmor() {
     fi
     sleep 0.1
   done
-  fail "no window named 'Velmor Zelvo' within 30 s"
+  fail "no window named 'Velmor Zelvo' within 120 s"
+}
+
+# CPU time of velmor so far (user + system, all threads), in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
+
+# Waits until velmor is at rest, waiting for a key: under 50 ms of CPU time in half a second
+# (at rest it uses far less; busy, a whole half second's worth, even on a shared core). Keys
+# typed while it is still busy could fill the 15-key ring or be discarded by the command.
+wait_until_at_rest() {
+  local hz before after deadline=$((SECONDS + 120))
+  hz=$(getconf CLK_TCK)
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    app_running || fail "velmor ended while it was expected to wait for a key"
+    before=$(cpu_ticks)
+    sleep 0.5
+    after=$(cpu_ticks)
+    if [ $(((after - before) * 1000 / hz)) -lt 50 ]; then return 0; fi
+  done
+  fail "velmor did not come to rest within 120 s"
+}
+
+# Ends the test when velmor has not ended by itself within $1 seconds, or ended with a status
+# other than 0; $2 names the step in the message. `step` (a command) runs every 0.2 s
+# meanwhile, e.g. to repeat the key a request to end waits for.
+expect_end_within() {
+  local seconds=$1 name=$2 step=${3:-true} deadline=$((SECONDS + $1)) status=0
+  while [ "$SECONDS" -lt "$deadline" ] && app_running; do
+    $step
+    sleep 0.2
+  done
+  app_running && fail "$name: velmor still runs ${seconds} s later"
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "$name: velmor ended with status ${status}"
 }

@@ -7,8 +7,8 @@
 #
 # Settings (environment): FUZZ_SECONDS per target (default 20), FUZZ_JOBS targets at once
 # (default: the number of cores, and enough for three rounds), FUZZ_INPUT_TIMEOUT seconds per
-# input (default 30: a guard against an input that never ends; the slowest seed takes a second
-# or two under the sanitizers with several targets sharing a busy core), SOAK_SECONDS (default
+# input (default 30: a guard against an input that never ends; the slowest input takes under a
+# second, also with several targets sharing two busy cores), SOAK_SECONDS (default
 # 60, longer on a slow machine until every command was drawn; 0 skips the soak), SOAK_BINARY
 # (default build-sanitize/test_soak, which scripts/test.sh builds; built here when missing).
 #

@@ -28,16 +28,7 @@ for keys in "G Return" "M X Return" "1 Return" "F C Return" "1 Return" "A Return
   wait_until_at_rest
 done
 
-differing=""
-deadline=$((SECONDS + 120))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  if import -window "$wid" "$work/shot.png" 2>/dev/null; then
-    differing=$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1 || true)
-    if [ "$differing" -eq 0 ] 2>/dev/null; then break; fi
-  fi
-  sleep 0.5
-done
-[ "$differing" -eq 0 ] 2>/dev/null ||
+wait_for_picture "$work/expected.png" 0 ||
   fail "the window differs from the headless picture of the same keys in ${differing:-?} pixels"
 
 echo "window test passed: the editor's arrow keys draw in the window what they draw headless"

@@ -31,15 +31,20 @@ grep -q "error box: 5 " "$work/headless.err" || fail "the bad palette entry rais
 
 start_app() { start_velmor "$velmor" "$dir"; }
 
-# Pixels of the box's own blue, which the program's palette does not hold.
+# Pixels of the box's own blue, which the program's palette does not hold, in the last
+# screenshot; box_pixels takes a new one first.
+shot_box_pixels() {
+  convert "$work/shot.png" -alpha off +transparent 'rgb(0,0,170)' -alpha extract \
+    -format '%[fx:round(mean*w*h)]' info:
+}
 box_pixels() {
   import -window "$wid" "$work/shot.png" 2>/dev/null || {
     echo 0
     return
   }
-  convert "$work/shot.png" -alpha off +transparent 'rgb(0,0,170)' -alpha extract \
-    -format '%[fx:round(mean*w*h)]' info:
+  shot_box_pixels
 }
+box_gone() { [ "$(shot_box_pixels)" -eq 0 ]; }
 
 wait_for_box() {
   local deadline=$((SECONDS + 120))
@@ -58,16 +63,7 @@ start_app
 wait_for_box "start-up"
 xdotool windowfocus --sync "$wid"
 xdotool key y
-differing=""
-deadline=$((SECONDS + 120))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  if [ "$(box_pixels)" -eq 0 ]; then
-    differing=$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1 || true)
-    if [ "$differing" -le 16 ] 2>/dev/null; then break; fi
-  fi
-  sleep 0.25
-done
-[ "$differing" -le 16 ] 2>/dev/null ||
+wait_for_picture "$work/expected.png" 16 box_gone ||
   fail "after Y the window differs from the picture with the error continued (${differing:-box still shown})"
 "$work/send_close" "$wid"
 expect_end "closing the window at the Main menu"

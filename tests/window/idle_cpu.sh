@@ -19,17 +19,7 @@ start_velmor "$velmor" "$root"
 # At rest: the start-up picture is shown (only the cursor may differ).
 shot() { import -window "$wid" "$1" 2>/dev/null; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-at_rest=""
-deadline=$((SECONDS + 120))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  if shot "$work/rest.png" &&
-    [ "$(differing "$work/rest.png" "$work/expected.png")" -le 16 ] 2>/dev/null; then
-    at_rest=yes
-    break
-  fi
-  sleep 0.5
-done
-[ -n "$at_rest" ] || fail "the window never showed the start-up picture"
+wait_for_picture "$work/expected.png" 16 || fail "the window never showed the start-up picture"
 wait_until_at_rest
 
 # CPU time of the process (user + system, all threads) over 10 s.

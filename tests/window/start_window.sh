@@ -16,24 +16,17 @@ start_xvfb
 
 start_velmor "$velmor" "$root"
 
-# Frames arrive while the program draws; retry until the presented frame is the expected
-# one. Only the blinking input cursor (one 8 x 2 underline) may differ.
-differing=""
-deadline=$((SECONDS + 120))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  if ! import -window "$wid" "$work/shot.png" 2>"$work/import.err"; then
-    sleep 0.5
-    continue
-  fi
+# Retried until the presented frame is the expected one, every frame the whole screen. Only
+# the blinking input cursor (one 8 x 2 underline) may differ.
+whole_screen() {
+  local size
   size=$(identify -format '%wx%h' "$work/shot.png")
   [ "$size" = "1620x1022" ] || fail "the window shows ${size}, not 1620x1022"
-  differing=$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1 || true)
-  if [ "$differing" -le 16 ] 2>/dev/null; then break; fi
-  sleep 0.5
-done
-[ -s "$work/shot.png" ] || fail "no screenshot of the window: $(cat "$work/import.err")"
-[ "$differing" -le 16 ] 2>/dev/null ||
+}
+if ! wait_for_picture "$work/expected.png" 16 whole_screen; then
+  [ -s "$work/shot.png" ] || fail "no screenshot of the window: $(cat "$work/import.err")"
   fail "the window differs from the start-up picture in ${differing} pixels"
+fi
 colours=$(identify -format '%k' "$work/shot.png")
 [ "$colours" -ge 3 ] || fail "the window shows only ${colours} colours: no picture or text"
 

@@ -74,6 +74,23 @@ start_velmor() {
   fail "no window named 'Velmor Zelvo' within 120 s"
 }
 
+# Takes screenshots of the window into $work/shot.png until one differs from the picture $1
+# in at most $2 pixels, for at most 120 s: frames arrive while the program draws. `check` ($3,
+# a command) looks at each screenshot first and returns 1 to pass it over. Leaves the last
+# count in `differing` (empty while none was compared); returns 1 when no screenshot came close.
+wait_for_picture() {
+  local expected=$1 most=$2 check=${3:-true} deadline=$((SECONDS + 120))
+  differing=""
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if import -window "$wid" "$work/shot.png" 2>"$work/import.err" && $check; then
+      differing=$(compare -metric AE "$work/shot.png" "$expected" null: 2>&1 || true)
+      if [ "$differing" -le "$most" ] 2>/dev/null; then return 0; fi
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+
 # CPU time of velmor so far (user + system, all threads), in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
 

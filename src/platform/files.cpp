@@ -1,5 +1,6 @@
 // Opening and closing files by number. A text input file is read whole at its opening (files
-// are small, and fields then never wait on the disk); a record file stays open for random access.
+// are small, at most largest_text_file bytes, and fields then never wait on the disk); a record
+// file stays open for random access.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "platform/open_file.h"
+#include "platform/text_read.h"
 
 namespace velmor {
 
@@ -41,8 +43,8 @@ int open_error(int err, const fs::path& path) {
 }
 
 // Non-blocking, so that a FIFO or device under the name cannot stall the program; anything
-// but a regular file is refused with 75.
-int open_regular(const fs::path& path, int flags, int& error) {
+// but a regular file is refused with 75. `size` receives the file's length.
+int open_regular(const fs::path& path, int flags, int& error, off_t& size) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = open_error(errno, path);
@@ -54,6 +56,7 @@ int open_regular(const fs::path& path, int flags, int& error) {
     error = 75;
     return -1;
   }
+  size = st.st_size;
   return fd;
 }
 
@@ -147,19 +150,20 @@ RecordOpen open_record_file(const fs::path& root, const fs::path& full) {
   return result;
 }
 
-// The bytes of the file up to its end or its first byte 26; 0 or an error number.
+// The bytes of the file up to its end or its first byte 26; 0 or an error number. A file
+// longer than largest_text_file is refused (75) without a byte of it read, and so is one that
+// grows past it while it is read.
 int load_text(const fs::path& path, std::string& text) {
   int error = 0;
-  const int fd = open_regular(path, O_RDONLY, error);
+  off_t size = 0;
+  const int fd = open_regular(path, O_RDONLY, error, size);
   if (fd < 0) return error;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = 75;
-    if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
+  if (static_cast<uintmax_t>(size) > largest_text_file) {
+    ::close(fd);
+    return 75;
   }
+  text.reserve(static_cast<size_t>(size));
+  error = read_all_within(fd, largest_text_file, text);
   ::close(fd);
   const size_t end = text.find(end_of_file_byte);
   if (end != std::string::npos) text.resize(end);

@@ -41,7 +41,8 @@ class Files {
   const std::filesystem::path& root() const { return root_; }
 
   // Text input: a missing file is 53, a missing folder 76, no access 70, a number already
-  // open 55, a number other than 1 or 2 is 52, a refused name 64, a directory 75.
+  // open 55, a number other than 1 or 2 is 52, a refused name 64, a directory, a FIFO or a
+  // file larger than largest_text_file (platform/text_read.h, 64 MiB) 75.
   void open_text(int number, std::string_view path);
   // Records: a missing file is created empty, never truncated; a missing folder is 76; a
   // length outside 1..32767 is 59. A file that may only be read opens for reading, and

@@ -1,4 +1,5 @@
 // Files by number: text and number fields, record files, path mapping and the open errors.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/text_read.h"
 
 namespace velmor {
 namespace {
@@ -275,6 +277,69 @@ TEST_F(FilesTest, FilesWithoutAccess) {
   EXPECT_EQ(std::string(record.begin(), record.end()), "abcdefghijkl");
   EXPECT_FALSE(files_.write_record(2, 1, record));
   EXPECT_EQ(take_error(), 70);
+}
+
+// Sizes are set without writing the bytes: the files have no disk blocks beyond their start.
+TEST_F(FilesTest, TextFilesLargerThanTheBoundAreRefusedAtOpen) {
+  struct SizeCase {
+    const char* name;
+    std::string start;
+    uintmax_t size;
+    int error;
+  };
+  const std::vector<SizeCase> cases = {
+      {"at the bound", "first,", largest_text_file, 0},
+      {"one byte over", "first,", largest_text_file + 1, 75},
+      {"1 GiB", "first,", uintmax_t{1} << 30, 75},
+      {"over, with its end byte 26 at once", "\x1a", largest_text_file + 1, 75},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("data/big.txt", c.start);
+    fs::resize_file(root_ / "data/big.txt", c.size);
+    files_.open_text(1, "DATA\\BIG.TXT");
+    EXPECT_EQ(take_error(), c.error);
+    ASSERT_EQ(files_.is_open(1), c.error == 0);
+    if (c.error == 0) {
+      std::string field;
+      EXPECT_TRUE(files_.read_string(1, field));
+      EXPECT_EQ(field, "first");
+    }
+    files_.close(1);
+  }
+}
+
+// What a pipe holds stands for a file that grows while it is read: the bound holds on the
+// bytes read, whatever the size was at the opening.
+TEST(TextRead, MoreBytesThanTheLimitAreRefusedWithoutReadingOn) {
+  struct PipeCase {
+    size_t written;
+    int error;
+  };
+  constexpr size_t limit = 1000;
+  for (const PipeCase& c :
+       {PipeCase{0, 0}, PipeCase{limit, 0}, PipeCase{limit + 1, 75}, PipeCase{5000, 75}}) {
+    SCOPED_TRACE(c.written);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string bytes(c.written, 'x');
+    ASSERT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(ends[1]);
+    std::string text;
+    EXPECT_EQ(read_all_within(ends[0], limit, text), c.error);
+    EXPECT_EQ(text, c.error == 0 ? bytes : "");
+    // Refused as soon as the bound is passed: the rest stays unread.
+    char rest[8192];
+    const ssize_t left = ::read(ends[0], rest, sizeof rest);
+    EXPECT_EQ(left, c.error == 0 ? 0 : static_cast<ssize_t>(c.written - limit - 1));
+    ::close(ends[0]);
+  }
+  // A read that fails (here: of a directory) is refused too.
+  const int dir = ::open(fs::temp_directory_path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(dir, 0);
+  std::string text;
+  EXPECT_EQ(read_all_within(dir, limit, text), 75);
+  ::close(dir);
 }
 
 TEST_F(FilesTest, PathsMapBackslashesAndCase) {

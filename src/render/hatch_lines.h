@@ -15,8 +15,8 @@ namespace velmor {
 // The most lines per direction a hatch may be asked for. One fill must stay quick wherever its
 // corners lie: with a corner far off the screen, consecutive lines end on different pixels, so
 // no run of them merges and every line is formed and clipped on its own. At this count such a
-// fill takes a fraction of a second, at 2^24 lines from half a minute to minutes; and far more
-// lines than an edge has pixels add nothing to the picture.
+// fill takes a fraction of a second, at 2^24 lines from half a minute to minutes. The bound is
+// for time alone: with a corner far off the screen, more lines may still set more pixels.
 constexpr float largest_line_count = 65536.0f;
 
 // Whether a hatch may be asked for n lines: a finite count up to the largest. A count of 0 or

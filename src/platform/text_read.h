@@ -12,10 +12,10 @@ namespace velmor {
 // opening as error 75, as a directory is.
 inline constexpr size_t largest_text_file = size_t{64} << 20;
 
-// Appends what the open descriptor `fd` holds, up to its end, to `text`. Returns 0, or 75
-// after a failed read or as soon as more than `limit` bytes came (a file that grew past the
-// bound while it was read): `text` is then emptied, and no more than limit + 1 bytes were
-// read or held.
+// Reads what the open descriptor `fd` holds, up to its end, into `text` (emptied first; its
+// capacity is kept). Returns 0, or 75 after a failed read or as soon as more than `limit`
+// bytes came (a file that grew past the bound while it was read): `text` is then emptied, and
+// no more than limit + 1 bytes were read or held.
 int read_all_within(int fd, size_t limit, std::string& text);
 
 }  // namespace velmor

@@ -4,7 +4,6 @@
 // loader's redraw, must each take well under 10 ms. For scale, the largest file still read:
 // 64 MiB opened and read whole.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "app/headless_session.h"
 #include "platform/files.h"
 #include "platform/text_read.h"
+#include "shipped_dir_copy.h"
 
 namespace velmor {
 namespace {
@@ -31,24 +31,17 @@ class AnswerYes : public ErrorBox {
 class SizedDir {
  public:
   SizedDir() {
-    char name[] = "/tmp/velmor_files_bench_XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("no temporary directory");
-    path_ = name;
-    const fs::path source(VELMOR_SOURCE_DIR);
-    fs::copy(source / "data", path_ / "data", fs::copy_options::recursive);
-    fs::copy(source / "pals", path_ / "pals", fs::copy_options::recursive);
     sized("data/S-71.txt", uintmax_t{1} << 30);
     sized("data/S-72.txt", largest_text_file);
   }
-  ~SizedDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
+  const fs::path& path() const { return copy_.path(); }
 
  private:
   void sized(const char* file, uintmax_t size) {
-    { std::ofstream create(path_ / file); }
-    fs::resize_file(path_ / file, size);
+    { std::ofstream create(path() / file); }
+    fs::resize_file(path() / file, size);
   }
-  fs::path path_;
+  ShippedDirCopy copy_{"files_bench"};
 };
 
 const SizedDir& sized_dir() {

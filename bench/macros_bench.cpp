@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/headless_session.h"
+#include "shipped_dir_copy.h"
 
 namespace velmor {
 namespace {
@@ -42,12 +43,7 @@ std::string groups_of(const fs::path& macro) {
 class MacroDir {
  public:
   MacroDir() {
-    char name[] = "/tmp/velmor_macro_bench_XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("no temporary directory");
-    path_ = name;
     const fs::path source(VELMOR_SOURCE_DIR);
-    fs::copy(source / "data", path_ / "data", fs::copy_options::recursive);
-    fs::copy(source / "pals", path_ / "pals", fs::copy_options::recursive);
     // Five groups: the cottage, its title, the carousel's platform and carousel, its title.
     const std::string five =
         groups_of(source / "data/macro-1.txt") + groups_of(source / "data/macro-2.txt");
@@ -55,14 +51,13 @@ class MacroDir {
       std::string text = "MACROGROUPS:\n1800\n1800\n";
       for (int k = 0; k < groups / 5; ++k) text += five;
       text += "GROUPEND\n.\n.\n";
-      std::ofstream(path_ / "data" / ("macro-" + std::to_string(groups) + ".txt")) << text;
+      std::ofstream(path() / "data" / ("macro-" + std::to_string(groups) + ".txt")) << text;
     }
   }
-  ~MacroDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
+  const fs::path& path() const { return copy_.path(); }
 
  private:
-  fs::path path_;
+  ShippedDirCopy copy_{"macro_bench"};
 };
 
 const MacroDir& macro_dir() {
